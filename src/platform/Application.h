@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/MousePointer.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+// The running program as the toolkit sees it.
+class Application {
+public:
+    virtual ~Application() = default;
+    // The program's folder; it ends in a separator only when the folder is a root.
+    virtual Text Path() const = 0;
+    // The executable's name without extension.
+    virtual Text ExeName() const = 0;
+    // Message boxes without a title of their own show the application title.
+    virtual Text Title() const = 0;
+    virtual void SetTitle(const Text& title) = 0;
+    // The folder separator of this system.
+    virtual char16_t PathSeparator() const = 0;
+};
+
+// The screen the windows live on, in twips, and the screen-wide mouse pointer.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+    virtual void SetMousePointer(MousePointer pointer) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+using Bytes = std::string;
+
+// Whole-file access. Files are opened and closed within each call; nothing stays open.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // The file's bytes, or nothing when it cannot be opened or read.
+    virtual std::optional<Bytes> ReadAll(const Text& path) = 0;
+    // Replaces the file's content so that a failure at any point leaves the old file whole:
+    // the bytes go to a temporary file in the same folder, reach the disk, and the temporary
+    // file is renamed over the target. A file that exists but may not be written is refused.
+    virtual bool WriteAll(const Text& path, const Bytes& bytes) = 0;
+    // The look-up of ordinary files: folders, hidden and system files are not found.
+    virtual bool IsOrdinaryFile(const Text& path) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+class Window;
+
+struct Date {
+    int day = 1;
+    int month = 1;
+    int year = 1970;
+};
+
+// The operating system services the program calls.
+class OperatingSystem {
+public:
+    virtual ~OperatingSystem() = default;
+    // Prepares the toolkit's standard controls (and their French texts) before any window.
+    virtual void InitCommonControls() = 0;
+    // Lowest byte the major version, next byte the minor version; upper 16 bits unused.
+    virtual std::uint32_t GetVersion() = 0;
+    // Opens a file with the application the desktop associates with it. A result of 32 or
+    // less is a failure.
+    virtual int ShellExecute(Window& owner, const Text& operation, const Text& file,
+                             int showMode) = 0;
+    virtual Date Today() = 0;
+    // The separator of the system locale's short date.
+    virtual Text DateSeparator() = 0;
+    // Upper-case form, one character for one, so that positions stay positions.
+    virtual Text UpperCase(const Text& text) = 0;
+};
+
+}  // namespace platform

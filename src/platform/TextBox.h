@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+// A text box. Offsets count characters of Text() from 0; a carriage return and line feed
+// pair counts two. Every change of the text, typed or written by the program, raises the
+// box's change event, which the owner of the box wires to its handler.
+// Font setters return false when the font cannot take the value, leaving the old one.
+class TextBox : public virtual Control {
+public:
+    virtual Text GetText() const = 0;
+    virtual void SetText(const Text& text) = 0;
+    virtual std::int32_t TextLength() const = 0;
+
+    virtual std::int32_t SelStart() const = 0;
+    virtual void SetSelStart(std::int32_t offset) = 0;
+    virtual std::int32_t SelLength() const = 0;
+    virtual void SetSelLength(std::int32_t length) = 0;
+    virtual Text SelText() const = 0;
+    // Replaces the selection, or inserts at the caret when nothing is selected.
+    virtual void SetSelText(const Text& text) = 0;
+
+    virtual Text Tag() const = 0;
+    virtual void SetTag(const Text& tag) = 0;
+
+    virtual Text FontName() const = 0;
+    virtual bool SetFontName(const Text& name) = 0;
+    virtual double FontSize() const = 0;
+    virtual bool SetFontSize(double points) = 0;
+    virtual bool FontBold() const = 0;
+    virtual bool SetFontBold(bool bold) = 0;
+    virtual bool FontItalic() const = 0;
+    virtual bool SetFontItalic(bool italic) = 0;
+
+    virtual Rgb ForeColor() const = 0;
+    virtual void SetForeColor(Rgb color) = 0;
+    virtual Rgb BackColor() const = 0;
+    virtual void SetBackColor(Rgb color) = 0;
+
+    virtual void SetFocus() = 0;
+    virtual bool HasFocus() const = 0;
+    virtual void Refresh() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Control.h"
+#include "platform/MousePointer.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+enum class WindowState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
+
+
+
+// A top-level window. Left, Top, Width and Height are its outer frame, window-manager
+// decorations included; ScaleWidth and ScaleHeight its client area.
+class Window : public Container {
+public:
+    virtual Text Caption() const = 0;
+    virtual void SetCaption(const Text& caption) = 0;
+
+    virtual std::int16_t GetWindowState() const = 0;
+    // Only 0, 1 and 2 are states; any other value is refused.
+    virtual bool SetWindowState(std::int16_t state) = 0;
+
+    virtual void SetMousePointer(MousePointer pointer) = 0;
+
+    // Makes the window visible, not modal.
+    virtual void Show() = 0;
+    // Shows the window modal; returns once it has been unloaded.
+    virtual void ShowModal() = 0;
+    // Closes the window; a modal display returns.
+    virtual void Unload() = 0;
+
+    // Moves the window into the topmost band (true) or out of it (false), keeping its place
+    // and size, and shows it when hidden.
+    virtual void SetTopmostBand(bool topmost) = 0;
+
+    // Whether the control holding the keyboard focus within this window is a text box.
+    virtual bool ActiveControlIsTextBox() const = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/memory/MemoryServices.h"
+
+namespace platform::memory {
+
+namespace {
+
+Text FolderOf(const Text& path) {
+    const auto slash = path.find_last_of(u"/\\");
+    return slash == Text::npos ? Text() : path.substr(0, slash);
+}
+
+Text NameOf(const Text& path) {
+    const auto slash = path.find_last_of(u"/\\");
+    return slash == Text::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+void MemoryMessageBoxes::Show(const Text& prompt, MessageStyle style,
+                              const std::optional<Text>& title) {
+    shown.push_back(ShownMessage{prompt, style, title});
+    if (whileOpen) {
+        whileOpen(shown.back());
+    }
+}
+
+bool MemoryFontChooser::Choose(FontChoice& font, int flags) {
+    offered.push_back(font);
+    flagsSeen.push_back(flags);
+    if (whileOpen) {
+        whileOpen();
+    }
+    if (!answer) {
+        return false;
+    }
+    font = *answer;
+    return true;
+}
+
+std::optional<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
+    if (unreadable.contains(path)) {
+        return std::nullopt;
+    }
+    const auto found = files.find(path);
+    if (found == files.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    if (readOnlyFolders.contains(FolderOf(path)) || readOnlyFiles.contains(path) ||
+        directories.contains(path)) {
+        return false;
+    }
+    files[path] = bytes;
+    ++writes[path];
+    return true;
+}
+
+bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
+    const Text name = NameOf(path);
+    return files.contains(path) && !name.empty() && name.front() != u'.';
+}
+
+int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation,
+                                        const Text& file, int showMode) {
+    shellCalls.push_back(ShellCall{operation, file, showMode});
+    return shellResult;
+}
+
+Text MemoryOperatingSystem::UpperCase(const Text& text) {
+    Text upper = text;
+    for (char16_t& c : upper) {
+        const bool latin1Lower = (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+        if ((c >= u'a' && c <= u'z') || latin1Lower) {
+            c = static_cast<char16_t>(c - 0x20);
+        }
+    }
+    return upper;
+}
+
+}  // namespace platform::memory

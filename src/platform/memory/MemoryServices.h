@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace platform::memory {
+
+class MemoryApplication : public Application {
+public:
+    Text Path() const override { return path; }
+    Text ExeName() const override { return exeName; }
+    Text Title() const override { return title; }
+    void SetTitle(const Text& newTitle) override { title = newTitle; }
+    char16_t PathSeparator() const override { return separator; }
+
+    Text path = u"/opt/notes";
+    Text exeName = u"papirel";
+    Text title = u"papirel";
+    char16_t separator = u'/';
+};
+
+// A screen of 1024 by 768 pixels at 96 pixels per inch unless a test says otherwise.
+class MemoryScreen : public Screen {
+public:
+    double Width() const override { return width; }
+    double Height() const override { return height; }
+    void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
+
+    double width = 15360;
+    double height = 11520;
+    std::vector<MousePointer> pointers;
+};
+
+// Holds text, a picture (anything that is not text) or nothing.
+class MemoryClipboard : public Clipboard {
+public:
+    bool HasText() const override { return text.has_value(); }
+    Text GetText() const override { return text.value_or(Text()); }
+    void SetText(const Text& newText) override {
+        text = newText;
+        picture = false;
+    }
+    void Clear() override {
+        text.reset();
+        picture = false;
+    }
+    void SetPicture() {
+        text.reset();
+        picture = true;
+    }
+
+    std::optional<Text> text;
+    bool picture = false;
+};
+
+struct ShownMessage {
+    Text prompt;
+    MessageStyle style;
+    std::optional<Text> title;
+};
+
+class MemoryMessageBoxes : public MessageBoxes {
+public:
+    void Show(const Text& prompt, MessageStyle style,
+              const std::optional<Text>& title = std::nullopt) override;
+
+    std::vector<ShownMessage> shown;
+    // Runs while a box is open, as if the user looked before pressing OK.
+    std::function<void(const ShownMessage&)> whileOpen;
+};
+
+class MemoryKeySender : public KeySender {
+public:
+    void Send(const Text& keys) override { sent.push_back(keys); }
+    std::vector<Text> sent;
+};
+
+// The test decides what the user chooses: nothing set means the user cancels.
+class MemoryFontChooser : public FontChooser {
+public:
+    bool Choose(FontChoice& font, int flags) override;
+
+    std::optional<FontChoice> answer;
+    std::vector<FontChoice> offered;
+    std::vector<int> flagsSeen;
+    std::function<void()> whileOpen;
+};
+
+// Files in memory. Folders are the parents of paths listed in `readOnlyFolders` or of
+// files; a file whose name starts with a dot is hidden from the look-up, as on Linux.
+class MemoryFileSystem : public FileSystem {
+public:
+    std::optional<Bytes> ReadAll(const Text& path) override;
+    bool WriteAll(const Text& path, const Bytes& bytes) override;
+    bool IsOrdinaryFile(const Text& path) override;
+
+    std::map<Text, Bytes> files;
+    std::set<Text> directories;
+    std::set<Text> unreadable;
+    std::set<Text> readOnlyFolders;
+    std::set<Text> readOnlyFiles;
+    std::map<Text, int> writes;
+};
+
+class MemoryOperatingSystem : public OperatingSystem {
+public:
+    void InitCommonControls() override { ++initialisations; }
+    std::uint32_t GetVersion() override { return version; }
+    int ShellExecute(Window& owner, const Text& operation, const Text& file,
+                     int showMode) override;
+    Date Today() override { return today; }
+    Text DateSeparator() override { return dateSeparator; }
+    Text UpperCase(const Text& text) override;
+
+    int initialisations = 0;
+    std::uint32_t version = 6 | (1 << 8);
+    Date today{13, 12, 2026};
+    Text dateSeparator = u"/";
+    int shellResult = 42;
+    struct ShellCall {
+        Text operation;
+        Text file;
+        int showMode;
+    };
+    std::vector<ShellCall> shellCalls;
+};
+
+// One of each service, ready to hand to the windows as a Services bundle.
+struct MemoryPlatform {
+    MemoryApplication app;
+    MemoryScreen screen;
+    MemoryClipboard clipboard;
+    MemoryMessageBoxes messages;
+    MemoryKeySender keys;
+    MemoryFontChooser fonts;
+    MemoryFileSystem files;
+    MemoryOperatingSystem os;
+
+    Services services() { return Services{app, screen, clipboard, messages, keys, fonts, files, os}; }
+};
+
+}  // namespace platform::memory
