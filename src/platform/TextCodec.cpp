@@ -1,1 +1,358 @@
 #include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+using Byte = unsigned char;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char16_t kByteOrderMarkCharacter = 0xFEFF;
+
+// ---- Windows-1252 --------------------------------------------------------------------------
+
+// The characters of bytes 0x80 to 0x9F; every other byte is the Latin-1 character of the same
+// number. The five bytes the code page leaves undefined stand for the C1 control of their own
+// number, so that every byte survives a round trip.
+constexpr std::array<char16_t, 32> kWindows1252From80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr std::array<char16_t, 256> MakeWindows1252DecodeTable() {
+    std::array<char16_t, 256> table{};
+    for (std::size_t byte = 0; byte < table.size(); ++byte) {
+        table[byte] = static_cast<char16_t>(byte);
+    }
+    for (std::size_t i = 0; i < kWindows1252From80.size(); ++i) {
+        table[0x80 + i] = kWindows1252From80[i];
+    }
+    return table;
+}
+
+constexpr auto kWindows1252Decode = MakeWindows1252DecodeTable();
+
+struct CharacterByte {
+    char16_t character;
+    Byte byte;
+};
+
+// Bytes 0x80 to 0x9F by character, for a binary search.
+constexpr std::array<CharacterByte, 32> MakeWindows1252EncodeTable() {
+    std::array<CharacterByte, 32> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = {kWindows1252From80[i], static_cast<Byte>(0x80 + i)};
+    }
+    std::sort(table.begin(), table.end(),
+              [](CharacterByte a, CharacterByte b) { return a.character < b.character; });
+    return table;
+}
+
+constexpr auto kWindows1252Encode = MakeWindows1252EncodeTable();
+
+// The byte for a character, or -1 when the code page has none.
+int Windows1252Byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return c;
+    }
+    const auto found = std::lower_bound(
+        kWindows1252Encode.begin(), kWindows1252Encode.end(), c,
+        [](CharacterByte entry, char16_t wanted) { return entry.character < wanted; });
+    return found != kWindows1252Encode.end() && found->character == c ? found->byte : -1;
+}
+
+Text DecodeWindows1252(std::string_view bytes) {
+    Text text(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        text[i] = kWindows1252Decode[static_cast<Byte>(bytes[i])];
+    }
+    return text;
+}
+
+std::optional<Bytes> EncodeWindows1252(TextView text) {
+    Bytes bytes(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int byte = Windows1252Byte(text[i]);
+        if (byte < 0) {
+            return std::nullopt;
+        }
+        bytes[i] = static_cast<char>(byte);
+    }
+    return bytes;
+}
+
+// ---- UTF-8 bytes ---------------------------------------------------------------------------
+
+// Whether the UTF-8 three-byte form of a UTF-16 surrogate (ED A0 80 to ED BF BF) counts as
+// well formed. It never does in real UTF-8, and a file without the mark must be real UTF-8 to
+// be read as such: otherwise a Windows-1252 note holding "í" followed by two particular
+// symbols would change meaning. After the mark the file is ours or declared UTF-8, and the
+// form is how EncodeText keeps a lone surrogate that the text box may hold.
+enum class Surrogates { Refused, Accepted };
+
+struct Utf8Scan {
+    bool wellFormed = true;
+    bool multiByte = false;
+};
+
+bool EightAsciiBytes(const Byte* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ULL) == 0;
+}
+
+bool IsContinuation(Byte b) {
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the well-formed sequence at `p`, or 0 when there is none (a stray
+// continuation byte, an overlong form, a value beyond U+10FFFF, a cut sequence).
+std::size_t SequenceLength(const Byte* p, const Byte* end, Surrogates surrogates) {
+    const Byte lead = p[0];
+    const auto left = end - p;
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead < 0xC2) {
+        return 0;
+    }
+    if (lead < 0xE0) {
+        return left >= 2 && IsContinuation(p[1]) ? 2 : 0;
+    }
+    if (lead < 0xF0) {
+        if (left < 3 || !IsContinuation(p[1]) || !IsContinuation(p[2])) {
+            return 0;
+        }
+        const bool overlong = lead == 0xE0 && p[1] < 0xA0;
+        const bool surrogate = lead == 0xED && p[1] >= 0xA0;
+        return overlong || (surrogate && surrogates == Surrogates::Refused) ? 0 : 3;
+    }
+    if (lead < 0xF5) {
+        if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) {
+            return 0;
+        }
+        const bool overlong = lead == 0xF0 && p[1] < 0x90;
+        const bool beyondUnicode = lead == 0xF4 && p[1] >= 0x90;
+        return overlong || beyondUnicode ? 0 : 4;
+    }
+    return 0;
+}
+
+Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
+    const auto* p = reinterpret_cast<const Byte*>(bytes.data());
+    const auto* end = p + bytes.size();
+    Utf8Scan scan;
+    while (p < end) {
+        if (end - p >= 8 && EightAsciiBytes(p)) {
+            p += 8;
+            continue;
+        }
+        const std::size_t length = SequenceLength(p, end, surrogates);
+        if (length == 0) {
+            scan.wellFormed = false;
+            return scan;
+        }
+        scan.multiByte = scan.multiByte || length > 1;
+        p += length;
+    }
+    return scan;
+}
+
+// Decodes bytes that ScanUtf8 found well formed, so no check is repeated here.
+Text DecodeWellFormedUtf8(std::string_view bytes) {
+    Text text(bytes.size(), u'\0');  // a sequence never gives more units than it has bytes
+    char16_t* out = text.data();
+    const auto* p = reinterpret_cast<const Byte*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        if (end - p >= 8 && EightAsciiBytes(p)) {
+            out = std::copy(p, p + 8, out);
+            p += 8;
+            continue;
+        }
+        const Byte lead = *p;
+        if (lead < 0x80) {
+            *out++ = lead;
+            p += 1;
+        } else if (lead < 0xE0) {
+            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else if (lead < 0xF0) {
+            *out++ =
+                static_cast<char16_t>(((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
+            p += 3;
+        } else {
+            const char32_t offset = (((lead & 0x07U) << 18) | ((p[1] & 0x3FU) << 12) |
+                                     ((p[2] & 0x3FU) << 6) | (p[3] & 0x3FU)) -
+                                    0x10000;
+            *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+            p += 4;
+        }
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+    return text;
+}
+
+// ---- UTF-16 text to UTF-8 ------------------------------------------------------------------
+
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool IsSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Calls `visit` with each code point of the text; a surrogate that is not half of a pair
+// comes as its own value.
+template <typename Visit>
+void ForEachCodePoint(TextView text, Visit&& visit) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            visit(0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            visit(static_cast<char32_t>(c));
+        }
+    }
+}
+
+std::size_t Utf8Length(char32_t codePoint) {
+    return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+}
+
+bool HasLoneSurrogate(TextView text) {
+    bool lone = false;
+    ForEachCodePoint(text, [&](char32_t codePoint) {
+        lone = lone || (codePoint < 0x10000 && IsSurrogate(static_cast<char16_t>(codePoint)));
+    });
+    return lone;
+}
+
+Bytes EncodeUtf8(TextView text, bool withMark) {
+    std::size_t length = withMark ? kByteOrderMark.size() : 0;
+    ForEachCodePoint(text, [&](char32_t codePoint) { length += Utf8Length(codePoint); });
+    Bytes bytes(length, '\0');
+    char* out = bytes.data();
+    if (withMark) {
+        out = std::copy(kByteOrderMark.begin(), kByteOrderMark.end(), out);
+    }
+    ForEachCodePoint(text, [&](char32_t cp) {
+        switch (Utf8Length(cp)) {
+            case 1:
+                *out++ = static_cast<char>(cp);
+                break;
+            case 2:
+                *out++ = static_cast<char>(0xC0 | (cp >> 6));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+                break;
+            case 3:
+                *out++ = static_cast<char>(0xE0 | (cp >> 12));
+                *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+                break;
+            default:
+                *out++ = static_cast<char>(0xF0 | (cp >> 18));
+                *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+                break;
+        }
+    });
+    return bytes;
+}
+
+// ---- Choosing the encoding -----------------------------------------------------------------
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark) &&
+        ScanUtf8(bytes.substr(kByteOrderMark.size()), Surrogates::Accepted).wellFormed) {
+        return TextEncoding::Utf8WithBom;
+    }
+    const Utf8Scan scan = ScanUtf8(bytes, Surrogates::Refused);
+    return scan.wellFormed && scan.multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+// The Windows-1252 bytes of the text, when it has them and they would be read back as
+// Windows-1252: "Ã©" is C3 A9, which reads back as "é".
+std::optional<Bytes> FaithfulWindows1252(TextView text) {
+    auto bytes = EncodeWindows1252(text);
+    if (bytes && DetectEncoding(*bytes) != TextEncoding::Windows1252) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// Without the mark, a leading U+FEFF would be taken for the mark and dropped, and a lone
+// surrogate would make the bytes fail as UTF-8.
+bool Utf8WithoutMarkIsFaithful(TextView text) {
+    return !text.starts_with(kByteOrderMarkCharacter) && !HasLoneSurrogate(text);
+}
+
+}  // namespace
+
+DecodedText DecodeText(const Bytes& bytes) {
+    const std::string_view view(bytes);
+    switch (DetectEncoding(view)) {
+        case TextEncoding::Utf8WithBom:
+            return {DecodeWellFormedUtf8(view.substr(kByteOrderMark.size())),
+                    TextEncoding::Utf8WithBom};
+        case TextEncoding::Utf8:
+            return {DecodeWellFormedUtf8(view), TextEncoding::Utf8};
+        case TextEncoding::Windows1252:
+            break;
+    }
+    return {DecodeWindows1252(view), TextEncoding::Windows1252};
+}
+
+Bytes EncodeText(TextView text, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Windows1252:
+            if (auto bytes = FaithfulWindows1252(text)) {
+                return *std::move(bytes);
+            }
+            break;
+        case TextEncoding::Utf8:
+            if (Utf8WithoutMarkIsFaithful(text)) {
+                return EncodeUtf8(text, false);
+            }
+            break;
+        case TextEncoding::Utf8WithBom:
+            break;
+    }
+    return EncodeUtf8(text, true);
+}
+
+TextEncoding EffectiveEncoding(TextView text, TextEncoding wanted) {
+    switch (wanted) {
+        case TextEncoding::Windows1252:
+            return FaithfulWindows1252(text) ? wanted : TextEncoding::Utf8WithBom;
+        case TextEncoding::Utf8:
+            return Utf8WithoutMarkIsFaithful(text) ? wanted : TextEncoding::Utf8WithBom;
+        case TextEncoding::Utf8WithBom:
+            break;
+    }
+    return TextEncoding::Utf8WithBom;
+}
+
+std::optional<Bytes> EncodeStrictUtf8(TextView text) {
+    if (HasLoneSurrogate(text)) {
+        return std::nullopt;
+    }
+    return EncodeUtf8(text, false);
+}
+
+}  // namespace platform

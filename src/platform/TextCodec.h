@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 
@@ -19,13 +21,22 @@ struct DecodedText {
 // are read as UTF-8 too; anything else is Windows-1252, where each byte 0 to 255 is one
 // character (the five bytes the code page leaves undefined map to U+0081, U+008D, U+008F,
 // U+0090 and U+009D) and encodes back to the same byte.
+// After the mark, a lone UTF-16 surrogate in its three-byte form is accepted, because that is
+// how EncodeText keeps one; bytes after the mark that are not UTF-8 even so are read as
+// Windows-1252 from the first byte, mark included, so that nothing is lost.
 DecodedText DecodeText(const Bytes& bytes);
 
-// Writes the text in `encoding`. Windows-1252 that cannot hold a character of the text
-// falls back to UTF-8 with the byte-order mark, so no character is ever lost.
+// Writes the text in `encoding`. When the bytes would not read back as the same text, the
+// text is written as UTF-8 with the byte-order mark instead, so no character is ever lost:
+// Windows-1252 that cannot hold a character, Windows-1252 bytes that would pass for UTF-8,
+// and UTF-8 without the mark for a text that starts with U+FEFF or holds a lone surrogate.
 Bytes EncodeText(TextView text, TextEncoding encoding);
 
 // The encoding EncodeText will actually use for this text.
 TextEncoding EffectiveEncoding(TextView text, TextEncoding wanted);
+
+// The text as UTF-8 without the mark, or nothing when it holds a lone surrogate, which no
+// well-formed UTF-8 can carry. For names handed to the operating system, such as paths.
+std::optional<Bytes> EncodeStrictUtf8(TextView text);
 
 }  // namespace platform
