@@ -18,6 +18,8 @@ public:
     virtual void SetTitle(const Text& title) = 0;
     // The folder separator of this system.
     virtual char16_t PathSeparator() const = 0;
+    // Ends the program at once: every window closes and no further event handler runs.
+    virtual void End() = 0;
 };
 
 // The screen the windows live on, in twips, and the screen-wide mouse pointer.

@@ -31,6 +31,7 @@ public:
     virtual Text DateSeparator() = 0;
     // Upper-case form, one character for one, so that positions stay positions.
     virtual Text UpperCase(const Text& text) = 0;
+    virtual Text LowerCase(const Text& text) = 0;
 };
 
 }  // namespace platform

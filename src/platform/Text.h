@@ -10,7 +10,9 @@ using Text = std::u16string;
 using TextView = std::u16string_view;
 
 // Widens plain ASCII (key names, numbers) without a codec.
-inline Text Ascii(std::string_view ascii) { return Text(ascii.begin(), ascii.end()); }
+inline Text Ascii(std::string_view ascii) {
+    return Text(ascii.begin(), ascii.end());
+}
 
 // Narrows a text known to hold only ASCII (numbers, key names) for parsing or logging.
 inline std::string ToAscii(TextView text) {

@@ -10,8 +10,6 @@ namespace platform {
 
 enum class WindowState : std::int16_t { Normal = 0, Minimized = 1, Maximized = 2 };
 
-
-
 // A top-level window. Left, Top, Width and Height are its outer frame, window-manager
 // decorations included; ScaleWidth and ScaleHeight its client area.
 class Window : public Container {

@@ -63,12 +63,13 @@ bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
     return files.contains(path) && !name.empty() && name.front() != u'.';
 }
 
-int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation,
-                                        const Text& file, int showMode) {
+int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, const Text& file,
+                                        int showMode) {
     shellCalls.push_back(ShellCall{operation, file, showMode});
     return shellResult;
 }
 
+// ASCII and Latin-1 letters only: enough for tests, one character for one.
 Text MemoryOperatingSystem::UpperCase(const Text& text) {
     Text upper = text;
     for (char16_t& c : upper) {
@@ -78,6 +79,17 @@ Text MemoryOperatingSystem::UpperCase(const Text& text) {
         }
     }
     return upper;
+}
+
+Text MemoryOperatingSystem::LowerCase(const Text& text) {
+    Text lower = text;
+    for (char16_t& c : lower) {
+        const bool latin1Upper = (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        if ((c >= u'A' && c <= u'Z') || latin1Upper) {
+            c = static_cast<char16_t>(c + 0x20);
+        }
+    }
+    return lower;
 }
 
 }  // namespace platform::memory

@@ -17,11 +17,13 @@ public:
     Text Title() const override { return title; }
     void SetTitle(const Text& newTitle) override { title = newTitle; }
     char16_t PathSeparator() const override { return separator; }
+    void End() override { ++ends; }
 
     Text path = u"/opt/notes";
     Text exeName = u"papirel";
     Text title = u"papirel";
     char16_t separator = u'/';
+    int ends = 0;
 };
 
 // A screen of 1024 by 768 pixels at 96 pixels per inch unless a test says otherwise.
@@ -111,11 +113,11 @@ class MemoryOperatingSystem : public OperatingSystem {
 public:
     void InitCommonControls() override { ++initialisations; }
     std::uint32_t GetVersion() override { return version; }
-    int ShellExecute(Window& owner, const Text& operation, const Text& file,
-                     int showMode) override;
+    int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override { return today; }
     Text DateSeparator() override { return dateSeparator; }
     Text UpperCase(const Text& text) override;
+    Text LowerCase(const Text& text) override;
 
     int initialisations = 0;
     std::uint32_t version = 6 | (1 << 8);
@@ -141,7 +143,9 @@ struct MemoryPlatform {
     MemoryFileSystem files;
     MemoryOperatingSystem os;
 
-    Services services() { return Services{app, screen, clipboard, messages, keys, fonts, files, os}; }
+    Services services() {
+        return Services{app, screen, clipboard, messages, keys, fonts, files, os};
+    }
 };
 
 }  // namespace platform::memory

@@ -1,0 +1,96 @@
+#include "mainwindow/Feuille1.h"
+
+#include "helpers/Placement.h"
+#include "settings/Settings.h"
+
+namespace mainwindow {
+
+using platform::MousePointer;
+using platform::Text;
+
+namespace {
+constexpr std::int16_t kMinimized = 1;
+constexpr std::int16_t kNormal = 0;
+}  // namespace
+
+Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state)
+    : controls_(controls),
+      services_(services),
+      state_(state),
+      ini_(services, state.Global),
+      noteFile_(services, controls.Texte1) {}
+
+void Feuille1::Form_Initialize() {
+    services_.os.InitCommonControls();
+}
+
+void Feuille1::Form_Load() {
+    GLOBAL& global = state_.Global;
+    controls_.form.SetMousePointer(MousePointer::Hourglass);
+    global.CrLf = Text{13, 10};
+    state_.WinVer.OldWindows = WINVERSION::IsOldWindows(services_.os);
+
+    const Text folder = ProgramFolder();
+    const Text exeName = services_.app.ExeName();
+    global.NotePath = folder + exeName + u".txt";
+    global.IniPath = folder + exeName + u".ini";
+    controls_.form.SetCaption(CaptionFromExeName());
+
+    settings::LoadSettings(ini_, {controls_.form, controls_.Texte1, services_.app, global});
+    if (!FileExists(services_.files, global.IniPath)) {
+        helpers::CenterOnScreen(services_.screen, controls_.form);
+    }
+    LayoutControls();
+    if (FileExists(services_.files, global.NotePath)) {
+        noteFile_.ReadNoteFile(global.NotePath);
+    }
+    state_.Search.FindDirection = 1;
+    state_.Search.FindPlaced = 0;
+    controls_.form.SetMousePointer(MousePointer::Default);
+
+    if (global.AlwaysOnTop != 0) {
+        SetTopmost();
+    } else {
+        controls_.form.Show();
+    }
+}
+
+void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
+    savedWindowState_ = controls_.form.GetWindowState();
+    if (savedWindowState_ == kMinimized) {
+        controls_.form.SetWindowState(kNormal);
+    }
+    settings::SaveSettings(ini_, {controls_.form, controls_.Texte1, services_.app, state_.Global},
+                           savedWindowState_);
+    if (controls_.Texte1.Tag() == kModified) {
+        noteFile_.WriteNoteFile(state_.Global.NotePath);
+    }
+    services_.app.End();
+}
+
+void Feuille1::Commande_quitter_Click() {
+    controls_.form.Unload();
+}
+
+void Feuille1::Texte1_Change() {
+    controls_.Texte1.SetTag(Text(kModified));
+}
+
+Text Feuille1::ProgramFolder() const {
+    Text folder = services_.app.Path();
+    const char16_t separator = services_.app.PathSeparator();
+    if (folder.empty() || folder.back() != separator) {
+        folder.push_back(separator);
+    }
+    return folder;
+}
+
+Text Feuille1::CaptionFromExeName() const {
+    const Text exeName = services_.app.ExeName();
+    if (exeName.empty()) {
+        return exeName;
+    }
+    return services_.os.UpperCase(exeName.substr(0, 1)) + services_.os.LowerCase(exeName.substr(1));
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+#include "helpers/GLOBAL.h"
+#include "helpers/WINVERSION.h"
+#include "mainwindow/NoteFile.h"
+#include "platform/Services.h"
+#include "platform/TextBox.h"
+#include "platform/Window.h"
+#include "search/Module1.h"
+#include "settings/IniAccess.h"
+
+namespace mainwindow {
+
+// The controls of the main window, whatever toolkit built them.
+struct Feuille1Controls {
+    platform::Window& form;
+    platform::TextBox& Texte1;
+    platform::Container& BarreBoutons;
+    platform::Control& Commande_quitter;
+    platform::Control& Commande_Copyright;
+};
+
+// The program-wide state: the variables of the modules, made afresh for each run (and for
+// each test).
+struct ProgramState {
+    GLOBAL Global;
+    WINVERSION WinVer;
+    Module1 Search;
+};
+
+// The main window's behaviour: its event handlers and routines. The toolkit's adapter calls
+// the handlers; they act only through the controls and services they were given.
+class Feuille1 {
+public:
+    Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state);
+
+    // Start-up and shutdown.
+    void Form_Initialize();
+    void Form_Load();
+    void Form_Unload(std::int16_t& Cancel);
+    void Commande_quitter_Click();
+
+    // The note's modified flag.
+    void Texte1_Change();
+
+    // Layout and the topmost band.
+    void Form_Resize();
+    void LayoutControls();
+    void SetTopmost();
+    void SetNotTopmost();
+
+    std::int16_t SavedWindowState() const { return savedWindowState_; }
+    NoteFile& Notes() { return noteFile_; }
+
+private:
+    platform::Text ProgramFolder() const;
+    platform::Text CaptionFromExeName() const;
+
+    Feuille1Controls controls_;
+    platform::Services services_;
+    ProgramState& state_;
+    settings::IniAccess ini_;
+    NoteFile noteFile_;
+    std::int16_t savedWindowState_ = 0;
+};
+
+}  // namespace mainwindow

@@ -1,0 +1,42 @@
+#include "helpers/Placement.h"
+#include "mainwindow/Feuille1.h"
+
+namespace mainwindow {
+
+namespace {
+constexpr double kCopyrightRightMargin = 100;
+constexpr std::int16_t kMinimized = 1;
+}  // namespace
+
+// Every step may fail (a negative height while the window is minimised or tiny); a failed
+// step is skipped and the next one runs, so the bar still follows the text box's height.
+void Feuille1::LayoutControls() {
+    platform::Window& form = controls_.form;
+    platform::TextBox& note = controls_.Texte1;
+    platform::Container& bar = controls_.BarreBoutons;
+
+    note.Move(0, 0, form.ScaleWidth(), form.ScaleHeight() - bar.Height());
+    bar.Move(0, note.Height(), form.ScaleWidth(), bar.Height());
+    helpers::CenterInContainer(bar, controls_.Commande_quitter);
+    helpers::CenterVertically(bar, controls_.Commande_Copyright);
+    controls_.Commande_Copyright.SetLeft(bar.ScaleWidth() - controls_.Commande_Copyright.Width() -
+                                         kCopyrightRightMargin);
+}
+
+void Feuille1::Form_Resize() {
+    LayoutControls();
+    const std::int16_t notMinimized = controls_.form.GetWindowState() != kMinimized ? -1 : 0;
+    if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
+        SetTopmost();
+    }
+}
+
+void Feuille1::SetTopmost() {
+    controls_.form.SetTopmostBand(true);
+}
+
+void Feuille1::SetNotTopmost() {
+    controls_.form.SetTopmostBand(false);
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,40 @@
+#include "mainwindow/NoteFile.h"
+
+namespace mainwindow {
+
+std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path) {
+    return files.IsOrdinaryFile(path) ? -1 : 0;
+}
+
+void NoteFile::ReadNoteFile(const platform::Text& path) {
+    const std::optional<platform::Bytes> bytes = services_.files.ReadAll(path);
+    if (!bytes) {
+        ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
+        return;
+    }
+    platform::DecodedText decoded = platform::DecodeText(*bytes);
+    encoding_ = decoded.encoding;
+    note_.SetText(decoded.text);
+    note_.SetTag(platform::Text(kUnmodified));
+}
+
+void NoteFile::WriteNoteFile(const platform::Text& path) {
+    const platform::Text text = note_.GetText();
+    const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
+    if (!services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
+        ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
+        return;
+    }
+    encoding_ = encoding;
+    note_.SetTag(platform::Text(kUnmodified));
+}
+
+void NoteFile::ReportFailure(platform::TextView message, const platform::Text& path) {
+    services_.screen.SetMousePointer(platform::MousePointer::Default);
+    platform::Text prompt(message);
+    prompt += path;
+    prompt += u".";
+    services_.messages.Show(prompt, platform::MessageStyle::Warning, services_.app.ExeName());
+}
+
+}  // namespace mainwindow

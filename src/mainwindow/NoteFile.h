@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Services.h"
+#include "platform/TextBox.h"
+#include "platform/TextCodec.h"
+
+namespace mainwindow {
+
+inline constexpr platform::TextView kModified = u"True";
+inline constexpr platform::TextView kUnmodified = u"False";
+
+// -1 when an ordinary file of that path exists, else 0: folders, hidden files and paths
+// that cannot be looked up are not found.
+std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path);
+
+// The note's file: read into the note box at start-up, written from it when it was changed.
+// The box's Tag holds the modified flag. A note is written back in the encoding it was read in.
+class NoteFile {
+public:
+    NoteFile(platform::Services services, platform::TextBox& note)
+        : services_(services), note_(note) {}
+
+    // Puts the whole file in the box; the flag ends "False". A file that cannot be read is
+    // reported and the box keeps what it held.
+    void ReadNoteFile(const platform::Text& path);
+
+    // Writes the whole text; the flag becomes "False" once the file is safely replaced. A
+    // failed write is reported and leaves both the old file and the flag as they were.
+    void WriteNoteFile(const platform::Text& path);
+
+private:
+    void ReportFailure(platform::TextView message, const platform::Text& path);
+
+    platform::Services services_;
+    platform::TextBox& note_;
+    platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
+};
+
+}  // namespace mainwindow

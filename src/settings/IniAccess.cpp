@@ -1,0 +1,24 @@
+#include "settings/IniAccess.h"
+
+namespace settings {
+
+namespace {
+constexpr std::size_t kBufferSize = 255;
+}
+
+platform::Text IniAccess::ReadIni(platform::TextView section, platform::TextView key,
+                                  platform::TextView defaultValue) const {
+    return profile_.GetString(section, key, defaultValue, kBufferSize, global_.IniPath);
+}
+
+void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
+                         platform::TextView value) {
+    if (profile_.WriteString(section, key, value, global_.IniPath)) {
+        return;
+    }
+    services_.screen.SetMousePointer(platform::MousePointer::Default);
+    services_.messages.Show(u"Erreur pendant l'écriture du fichier INI",
+                            platform::MessageStyle::Warning, services_.app.ExeName());
+}
+
+}  // namespace settings

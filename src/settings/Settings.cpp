@@ -1,0 +1,102 @@
+#include "settings/Settings.h"
+
+#include <optional>
+
+#include "helpers/NumberRules.h"
+#include "platform/Color.h"
+
+namespace settings {
+
+namespace {
+
+using platform::Text;
+using platform::TextView;
+
+// A value read with its default; an empty value stands for `whenEmpty`.
+double ReadNumber(const IniAccess& ini, TextView key, TextView defaultValue, double whenEmpty) {
+    const Text value = ini.ReadIni(kSection, key, defaultValue);
+    return value.empty() ? whenEmpty : helpers::LeadingNumber(value);
+}
+
+// A 16-bit setting; a conversion that fails leaves the variable as it was.
+void ReadFlag(const IniAccess& ini, TextView key, TextView defaultValue, std::int16_t whenEmpty,
+              std::int16_t& variable) {
+    const std::optional<std::int16_t> rounded =
+        helpers::RoundTo16Bits(ReadNumber(ini, key, defaultValue, whenEmpty));
+    if (rounded) {
+        variable = *rounded;
+    }
+}
+
+void ApplyColor(std::int16_t index, void (platform::TextBox::*setColor)(platform::Rgb),
+                platform::TextBox& note) {
+    if (const auto color = platform::PaletteColor(index)) {
+        (note.*setColor)(*color);
+    }
+}
+
+void LoadCaption(const IniAccess& ini, SettingsTargets targets) {
+    targets.window.SetCaption(ini.ReadIni(kSection, u"Fiche_Caption", targets.window.Caption()));
+    targets.app.SetTitle(targets.window.Caption());
+}
+
+void LoadPlacement(const IniAccess& ini, platform::Window& window) {
+    window.SetTop(ReadNumber(ini, u"Fiche_top", u"2970", 2970));
+    window.SetLeft(ReadNumber(ini, u"Fiche_Left", u"3015", 3015));
+    window.SetWidth(ReadNumber(ini, u"Fiche_width", u"6840", 6840));
+    window.SetHeight(ReadNumber(ini, u"Fiche_Height", u"5190", 5190));
+    if (const auto state = helpers::RoundTo16Bits(ReadNumber(ini, u"Fiche_State", u"0", 0))) {
+        window.SetWindowState(*state);
+    }
+}
+
+void LoadAppearance(const IniAccess& ini, SettingsTargets targets) {
+    GLOBAL& global = targets.global;
+    platform::TextBox& note = targets.note;
+
+    ReadFlag(ini, u"C_Fond", u"14", 14, global.BackColorIndex);
+    ApplyColor(global.BackColorIndex, &platform::TextBox::SetBackColor, note);
+    ReadFlag(ini, u"C_Texte", u"0", 0, global.TextColorIndex);
+    ApplyColor(global.TextColorIndex, &platform::TextBox::SetForeColor, note);
+    ReadFlag(ini, u"C_Gras", u"0", 0, global.BoldFlag);
+    note.SetFontBold(global.BoldFlag != 0);
+    ReadFlag(ini, u"C_ital", u"0", 0, global.ItalicFlag);
+    note.SetFontItalic(global.ItalicFlag != 0);
+    ReadFlag(ini, u"TJV", u"-1", -1, global.AlwaysOnTop);
+
+    // A refused name or size leaves the box's own, Arial at 8.25 points.
+    const Text fontName = ini.ReadIni(kSection, u"Police", u"Arial");
+    note.SetFontName(fontName.empty() ? Text(u"Arial") : fontName);
+    ReadFlag(ini, u"C_Taille", u"11", 11, global.FontSizePt);
+    note.SetFontSize(global.FontSizePt);
+}
+
+}  // namespace
+
+void LoadSettings(const IniAccess& ini, SettingsTargets targets) {
+    LoadCaption(ini, targets);
+    LoadPlacement(ini, targets.window);
+    LoadAppearance(ini, targets);
+}
+
+void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWindowState) {
+    const platform::Window& window = targets.window;
+    const GLOBAL& global = targets.global;
+    using helpers::GeneralNumber;
+
+    ini.WriteIni(kSection, u"Fiche_Caption", window.Caption());
+    ini.WriteIni(kSection, u"Fiche_top", GeneralNumber(window.Top()));
+    ini.WriteIni(kSection, u"Fiche_Left", GeneralNumber(window.Left()));
+    ini.WriteIni(kSection, u"Fiche_width", GeneralNumber(window.Width()));
+    ini.WriteIni(kSection, u"Fiche_Height", GeneralNumber(window.Height()));
+    ini.WriteIni(kSection, u"Fiche_State", GeneralNumber(savedWindowState));
+    ini.WriteIni(kSection, u"C_Fond", GeneralNumber(global.BackColorIndex));
+    ini.WriteIni(kSection, u"C_Texte", GeneralNumber(global.TextColorIndex));
+    ini.WriteIni(kSection, u"C_Gras", GeneralNumber(global.BoldFlag));
+    ini.WriteIni(kSection, u"C_Ital", GeneralNumber(global.ItalicFlag));
+    ini.WriteIni(kSection, u"C_Taille", GeneralNumber(global.FontSizePt));
+    ini.WriteIni(kSection, u"TJV", GeneralNumber(global.AlwaysOnTop));
+    ini.WriteIni(kSection, u"Police", targets.note.FontName());
+}
+
+}  // namespace settings

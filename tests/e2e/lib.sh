@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Shared steps of the end-to-end tests: a private X server (Xvfb, 1024x768 at 96 DPI) with
+# openbox, a fresh folder holding a copy of the executable, real key presses by xdotool.
+set -euo pipefail
+
+PAPIREL_BIN=${1:?usage: $0 path/to/papirel}
+E2E_DIR=$(mktemp -d /tmp/papirel-e2e.XXXXXX)
+chmod 755 "$E2E_DIR"
+cp "$PAPIREL_BIN" "$E2E_DIR/papirel"
+NOTE="$E2E_DIR/papirel.txt"
+INI="$E2E_DIR/papirel.ini"
+XVFB_PID=""
+WM_PID=""
+APP_PID=""
+WID=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+cleanup() {
+    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
+    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+# Waits up to $1 tenths of a second for the command that follows to succeed.
+wait_for() {
+    local tenths=$1
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+start_display() {
+    local n
+    for n in $(seq 40 99); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        if wait_for 100 xdpyinfo; then
+            break
+        fi
+        kill "$XVFB_PID" 2>/dev/null || true
+        XVFB_PID=""
+    done
+    [ -n "$XVFB_PID" ] || fail "no X server could be started"
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start"
+    export QT_QPA_PLATFORM=xcb
+    unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+}
+
+# Starts the copy of papirel (optionally as another user: run_as=USER) and waits for its
+# main window, whose id lands in WID.
+start_papirel() {
+    local title=${1:-Papirel}
+    if [ -n "${run_as:-}" ]; then
+        runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb HOME=/tmp \
+            "$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
+    else
+        "$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
+    fi
+    APP_PID=$!
+    WID=""
+    for ((i = 0; i < 150; i++)); do
+        WID=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$WID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WID" ] || fail "the window \"$title\" did not appear"
+    sleep 0.5
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+    sleep 0.2
+}
+
+# Waits for the program to end by itself; fails after $1 seconds.
+wait_exit() {
+    local seconds=${1:-15}
+    for ((i = 0; i < seconds * 10; i++)); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            wait "$APP_PID" 2>/dev/null || true
+            APP_PID=""
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "papirel did not end within $seconds s"
+}
+
+keys() {
+    xdotool key --delay 60 "$@"
+    sleep 0.3
+}
+
+type_text() {
+    xdotool type --delay 40 "$1"
+    sleep 0.3
+}
+
+quit_papirel() {
+    keys alt+q
+    wait_exit 15
+}
+
+# The value of a key in the settings file.
+ini_value() {
+    grep -a "^$1=" "$INI" | head -n 1 | cut -d= -f2- | tr -d '\r'
+}
+
+# The keys of the settings file in the order they stand.
+ini_keys() {
+    grep -a '=' "$INI" | cut -d= -f1 | tr '\n' ' ' | sed 's/ $//'
+}
+
+# The colour of one pixel of the main window as #RRGGBB.
+pixel_color() {
+    import -window "$WID" -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+}
+
+net_wm_state() {
+    xprop -id "$WID" _NET_WM_STATE 2>/dev/null || true
+}
+
+# Windows whose name is exactly $1, visible now.
+visible_windows_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+class NoteFileTest : public testing::Test, protected testsupport::MainWindowFixture {
+protected:
+    mainwindow::NoteFile& notes() { return feuille1.Notes(); }
+};
+
+TEST_F(NoteFileTest, EveryByteValueComesBackByteForByte) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    all += "\r\rlone\nfeeds\r\n";
+    platform.files.files[kNotePath] = all;
+    Start();
+    note.SetSelStart(0);
+    note.Type(u"x");
+    note.SetSelStart(0);
+    note.SetSelLength(1);
+    note.Type(u"");
+    Quit();
+    EXPECT_EQ(File(kNotePath), all);
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string stored;
+    platform::Text typed;
+    std::string expected;
+};
+
+class NoteEncodingTest : public testing::TestWithParam<EncodingCase>,
+                         protected testsupport::MainWindowFixture {};
+
+TEST_P(NoteEncodingTest, NoteIsWrittenBackInTheEncodingItWasReadIn) {
+    if (!GetParam().stored.empty()) {
+        platform.files.files[kNotePath] = GetParam().stored;
+    }
+    Start();
+    note.SetSelStart(note.TextLength());
+    note.Type(GetParam().typed);
+    Quit();
+    EXPECT_EQ(File(kNotePath), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, NoteEncodingTest,
+    testing::Values(EncodingCase{"Windows1252", "caf\xe9", u"!", "caf\xe9!"},
+                    EncodingCase{"Utf8WithBom",
+                                 "\xef\xbb\xbf"
+                                 "caf\xc3\xa9",
+                                 u"!",
+                                 "\xef\xbb\xbf"
+                                 "caf\xc3\xa9!"},
+                    EncodingCase{"Utf8WithoutBom", "caf\xc3\xa9", u"\u20ac",
+                                 "caf\xc3\xa9\xe2\x82\xac"},
+                    EncodingCase{"EuroFitsTheCodePage", "", u"5 \u20ac", "5 \x80"},
+                    EncodingCase{"CharacterOutsideTheCodePageSwitchesToUtf8", "abc", u"\u0416",
+                                 "\xef\xbb\xbf"
+                                 "abc\xd0\x96"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NoteFileTest, ReadSetsTheFlagToFalseAfterTheChangeEvent) {
+    platform.files.files[u"/tmp/n.txt"] = "hello";
+    std::vector<platform::Text> tags;
+    note.onChange = [&] {
+        feuille1.Texte1_Change();
+        tags.push_back(note.Tag());
+    };
+    notes().ReadNoteFile(u"/tmp/n.txt");
+    EXPECT_EQ(tags, std::vector<platform::Text>{u"True"});
+    EXPECT_EQ(note.Tag(), u"False");
+}
+
+TEST_F(NoteFileTest, FailedWriteKeepsTheOldFileAndTheFlag) {
+    platform.files.files[u"/tmp/n.txt"] = "old";
+    platform.files.readOnlyFiles.insert(u"/tmp/n.txt");
+    note.Type(u"new");
+    notes().WriteNoteFile(u"/tmp/n.txt");
+    EXPECT_EQ(platform.files.files[u"/tmp/n.txt"], "old");
+    EXPECT_EQ(note.Tag(), u"True");
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /tmp/n.txt.");
+    EXPECT_EQ(platform.screen.pointers.back(), platform::MousePointer::Default);
+
+    platform.files.readOnlyFiles.clear();
+    notes().WriteNoteFile(u"/tmp/n.txt");
+    EXPECT_EQ(platform.files.files[u"/tmp/n.txt"], "new");
+    EXPECT_EQ(note.Tag(), u"False");
+}
+
+TEST_F(NoteFileTest, FileExistsFindsOnlyOrdinaryFiles) {
+    platform.files.files[u"/opt/notes/a.txt"] = "";
+    platform.files.files[u"/opt/notes/.hidden"] = "";
+    platform.files.directories.insert(u"/opt/notes/folder");
+    auto& files = platform.files;
+    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/a.txt"), -1);
+    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/.hidden"), 0);
+    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/folder"), 0);
+    EXPECT_EQ(mainwindow::FileExists(files, u"/missing/a.txt"), 0);
+    EXPECT_EQ(mainwindow::FileExists(files, u""), 0);
+}
+
+}  // namespace

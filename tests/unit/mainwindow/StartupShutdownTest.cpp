@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+using platform::MessageStyle;
+using platform::Rgb;
+
+class StartupShutdown : public testing::Test, protected testsupport::MainWindowFixture {};
+
+TEST_F(StartupShutdown, FirstRunOpensCentredTopmostYellowAndSavesTheDefaults) {
+    Start();
+    EXPECT_EQ(form.Width(), 6840);
+    EXPECT_EQ(form.Height(), 5190);
+    EXPECT_EQ(form.Left(), 4260);
+    EXPECT_EQ(form.Top(), 3165);
+    EXPECT_TRUE(form.visible);
+    EXPECT_EQ(form.bandCalls, std::vector<bool>{true});
+    EXPECT_EQ(form.Caption(), u"Papirel");
+    EXPECT_EQ(platform.app.Title(), u"Papirel");
+    EXPECT_EQ(note.BackColor(), (Rgb{255, 255, 0}));
+    EXPECT_EQ(note.ForeColor(), (Rgb{0, 0, 0}));
+    EXPECT_EQ(note.FontName(), u"Arial");
+    EXPECT_EQ(note.FontSize(), 11);
+    EXPECT_EQ(note.GetText(), u"");
+    EXPECT_EQ(note.Tag(), u"");
+    EXPECT_EQ(state.Search.FindDirection, 1);
+    EXPECT_EQ(form.pointers,
+              (std::vector{platform::MousePointer::Hourglass, platform::MousePointer::Default}));
+
+    Quit();
+    EXPECT_EQ(File(kIniPath),
+              "[fiche]\r\nFiche_Caption=Papirel\r\nFiche_top=3165\r\nFiche_Left=4260\r\n"
+              "Fiche_width=6840\r\nFiche_Height=5190\r\nFiche_State=0\r\nC_Fond=14\r\n"
+              "C_Texte=0\r\nC_Gras=0\r\nC_Ital=0\r\nC_Taille=11\r\nTJV=-1\r\nPolice=Arial\r\n");
+    EXPECT_FALSE(Has(kNotePath));
+    EXPECT_EQ(platform.app.ends, 1);
+    EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+TEST_F(StartupShutdown, SecondRunWritesBackTheVeryNumbersItRead) {
+    Start();
+    Quit();
+    const std::string first = File(kIniPath);
+    MainWindowFixture second;
+    second.platform.files.files = platform.files.files;
+    second.Start();
+    second.Quit();
+    EXPECT_EQ(second.File(kIniPath), first);
+    EXPECT_TRUE(second.form.bandCalls == std::vector<bool>{true});
+}
+
+TEST_F(StartupShutdown, CaptionComesFromTheExecutableNameUnlessStored) {
+    platform.app.exeName = u"PAPIREL";
+    Start();
+    EXPECT_EQ(form.Caption(), u"Papirel");
+
+    MainWindowFixture stored;
+    stored.platform.app.exeName = u"papirel";
+    stored.platform.files.files[kIniPath] = "[Fiche]\r\nfiche_caption=Mes notes\r\n";
+    stored.Start();
+    EXPECT_EQ(stored.form.Caption(), u"Mes notes");
+    EXPECT_EQ(stored.platform.app.Title(), u"Mes notes");
+}
+
+TEST_F(StartupShutdown, ProgramInTheRootFolderGetsOneSeparator) {
+    platform.app.path = u"/";
+    Start();
+    EXPECT_EQ(state.Global.NotePath, u"/papirel.txt");
+    EXPECT_EQ(state.Global.IniPath, u"/papirel.ini");
+}
+
+TEST_F(StartupShutdown, StoredSettingsSkipTheFirstRunCentring) {
+    platform.files.files[kIniPath] = "[fiche]\r\nFiche_top=100\r\nFiche_Left=200\r\nTJV=0\r\n";
+    Start();
+    EXPECT_EQ(form.Top(), 100);
+    EXPECT_EQ(form.Left(), 200);
+    EXPECT_TRUE(form.bandCalls.empty());
+    EXPECT_TRUE(form.visible);
+}
+
+TEST_F(StartupShutdown, UntouchedNoteIsNotWrittenAgain) {
+    platform.files.files[kNotePath] = "line one\r\nline two";
+    Start();
+    EXPECT_EQ(note.GetText(), u"line one\r\nline two");
+    EXPECT_EQ(note.Tag(), u"False");
+    Quit();
+    EXPECT_EQ(platform.files.writes[kNotePath], 0);
+}
+
+TEST_F(StartupShutdown, TypingAndDeletingStillCountsAsAChange) {
+    platform.files.files[kNotePath] = "abc";
+    Start();
+    note.SetSelStart(3);
+    note.Type(u"d");
+    note.SetSelStart(3);
+    note.SetSelLength(1);
+    note.Type(u"");
+    EXPECT_EQ(note.Tag(), u"True");
+    Quit();
+    EXPECT_EQ(platform.files.writes[kNotePath], 1);
+    EXPECT_EQ(File(kNotePath), "abc");
+}
+
+TEST_F(StartupShutdown, TypedNoteIsCreatedAtTheEndWithNothingAppended) {
+    Start();
+    note.Type(u"Bonjour\r\nà tous");
+    Quit();
+    EXPECT_EQ(File(kNotePath), "Bonjour\r\n\xe0 tous");
+}
+
+TEST_F(StartupShutdown, EndingMinimisedRestoresFirstAndStoresStateOne) {
+    Start();
+    form.Move(300, 450, 9000, 6000);
+    form.SetWindowState(1);
+    Quit();
+    EXPECT_EQ(form.GetWindowState(), 0);
+    EXPECT_EQ(feuille1.SavedWindowState(), 1);
+    const std::string ini = File(kIniPath);
+    EXPECT_NE(ini.find("Fiche_State=1\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Fiche_top=450\r\nFiche_Left=300\r\nFiche_width=9000\r\n"),
+              std::string::npos);
+
+    MainWindowFixture next;
+    next.platform.files.files = platform.files.files;
+    next.Start();
+    EXPECT_EQ(next.form.GetWindowState(), 1);
+}
+
+TEST_F(StartupShutdown, EndingMaximisedKeepsTheMaximisedFrame) {
+    Start();
+    form.SetWindowState(2);
+    form.Move(-60, -60, 15480, 11040);
+    Quit();
+    EXPECT_EQ(form.GetWindowState(), 2);
+    const std::string ini = File(kIniPath);
+    EXPECT_NE(ini.find("Fiche_top=-60\r\nFiche_Left=-60\r\nFiche_width=15480\r\n"
+                       "Fiche_Height=11040\r\nFiche_State=2\r\n"),
+              std::string::npos);
+}
+
+TEST_F(StartupShutdown, UnreadableNoteIsReportedAndStartUpGoesOn) {
+    platform.files.files[kNotePath] = "secret";
+    platform.files.unreadable.insert(kNotePath);
+    Start();
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    const auto& message = platform.messages.shown.front();
+    EXPECT_EQ(message.prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(message.style, MessageStyle::Warning);
+    EXPECT_EQ(message.title, u"papirel");
+    EXPECT_EQ(note.GetText(), u"");
+    EXPECT_TRUE(form.visible);
+    EXPECT_EQ(state.Search.FindDirection, 1);
+}
+
+TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
+    platform.files.files[kNotePath] = "old";
+    platform.files.files[kIniPath] = "[fiche]\r\nTJV=0\r\n";
+    platform.files.readOnlyFolders.insert(u"/opt/notes");
+    Start();
+    note.Type(u"new ");
+    Quit();
+
+    const auto& shown = platform.messages.shown;
+    ASSERT_EQ(shown.size(), 14u);
+    for (std::size_t i = 0; i < 13; ++i) {
+        EXPECT_EQ(shown[i].prompt, u"Erreur pendant l'écriture du fichier INI");
+        EXPECT_EQ(shown[i].style, MessageStyle::Warning);
+        EXPECT_EQ(shown[i].title, u"papirel");
+    }
+    EXPECT_EQ(shown[13].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(File(kNotePath), "old");
+    EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
+    EXPECT_EQ(note.Tag(), u"True");
+    EXPECT_EQ(platform.app.ends, 1);
+}
+
+TEST_F(StartupShutdown, InitialiseEventPreparesTheCommonControlsOnce) {
+    Start();
+    EXPECT_EQ(platform.os.initialisations, 1);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "settings/Settings.h"
+#include "support/MainWindowFixture.h"
+
+namespace {
+
+using platform::Rgb;
+
+class SettingsTest : public testing::Test, protected testsupport::MainWindowFixture {
+protected:
+    void Load(const std::string& ini) {
+        platform.files.files[kIniPath] = ini;
+        Start();
+    }
+};
+
+TEST_F(SettingsTest, ReadsKeysWithoutRegardToCase) {
+    Load("[FICHE]\r\nc_ital=1\r\nC_GRAS=-1\r\n");
+    EXPECT_EQ(state.Global.ItalicFlag, 1);
+    EXPECT_EQ(state.Global.BoldFlag, -1);
+    EXPECT_TRUE(note.FontItalic());
+    EXPECT_TRUE(note.FontBold());
+}
+
+TEST_F(SettingsTest, EmptyValuesTakeTheirOwnFallback) {
+    Load(
+        "[fiche]\r\nFiche_Caption=\r\nFiche_State=\r\nPolice=\r\nC_Taille=\r\nTJV=\r\n"
+        "C_Fond=\r\nFiche_width=\r\n");
+    EXPECT_EQ(form.Caption(), u"");
+    EXPECT_EQ(platform.app.Title(), u"");
+    EXPECT_EQ(form.GetWindowState(), 0);
+    EXPECT_EQ(note.FontName(), u"Arial");
+    EXPECT_EQ(state.Global.FontSizePt, 11);
+    EXPECT_EQ(state.Global.AlwaysOnTop, -1);
+    EXPECT_EQ(state.Global.BackColorIndex, 14);
+    EXPECT_EQ(form.Width(), 6840);
+}
+
+struct StateCase {
+    const char* stored;
+    std::int16_t state;
+};
+
+class WindowStateSetting : public testing::TestWithParam<StateCase>,
+                           protected testsupport::MainWindowFixture {};
+
+TEST_P(WindowStateSetting, OnlyTheThreeStatesAreTaken) {
+    platform.files.files[kIniPath] = std::string("[fiche]\r\nFiche_State=") + GetParam().stored;
+    Start();
+    EXPECT_EQ(form.GetWindowState(), GetParam().state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WindowStateSetting,
+                         testing::Values(StateCase{"2", 2}, StateCase{"1", 1}, StateCase{"7", 0},
+                                         StateCase{"", 0}, StateCase{"1.5", 2},
+                                         StateCase{"99999", 0}, StateCase{"x", 0}));
+
+TEST_F(SettingsTest, OutOfPaletteColourIsKeptButNotShown) {
+    Load("[fiche]\r\nC_Fond=16\r\nC_Texte=-3\r\n");
+    EXPECT_EQ(state.Global.BackColorIndex, 16);
+    EXPECT_EQ(note.BackColor(), (Rgb{255, 255, 255}));
+    EXPECT_EQ(state.Global.TextColorIndex, -3);
+    Quit();
+    const std::string ini = File(kIniPath);
+    EXPECT_NE(ini.find("C_Fond=16\r\nC_Texte=-3\r\n"), std::string::npos);
+}
+
+struct SizeCase {
+    const char* stored;
+    std::int16_t sizePt;
+    double boxSize;
+};
+
+class FontSizeSetting : public testing::TestWithParam<SizeCase>,
+                        protected testsupport::MainWindowFixture {};
+
+TEST_P(FontSizeSetting, RoundsHalvesToEvenAndFallsBackWhenRefused) {
+    platform.files.files[kIniPath] = std::string("[fiche]\r\nC_Taille=") + GetParam().stored;
+    Start();
+    EXPECT_EQ(state.Global.FontSizePt, GetParam().sizePt);
+    EXPECT_EQ(note.FontSize(), GetParam().boxSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FontSizeSetting,
+                         testing::Values(SizeCase{"10.5", 10, 10}, SizeCase{"11.5", 12, 12},
+                                         SizeCase{"2000", 2000, 8.25}, SizeCase{"0", 0, 8.25},
+                                         SizeCase{"40000", 0, 8.25}, SizeCase{"14pt", 14, 14}));
+
+TEST_F(SettingsTest, UnknownFontKeepsArialAndTheNameWrittenIsTheBoxs) {
+    Load("[fiche]\r\nPolice=No Such Font\r\n");
+    EXPECT_EQ(note.FontName(), u"Arial");
+    Quit();
+    EXPECT_NE(File(kIniPath).find("Police=Arial\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, LinesTheProgramDoesNotOwnSurviveTheSave) {
+    const std::string mine = "; notes de l'utilisateur\r\n[autre]\r\ncle=valeur\r\n";
+    Load(mine + "[fiche]\r\nTJV=1\r\nInconnu=42\r\n");
+    EXPECT_EQ(state.Global.AlwaysOnTop, 1);
+    Quit();
+    const std::string ini = File(kIniPath);
+    EXPECT_EQ(ini.substr(0, mine.size()), mine);
+    EXPECT_NE(ini.find("TJV=1\r\nInconnu=42\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, GarbageNeverStopsTheStartUp) {
+    std::string garbage("\0\x01\xff[fi\0che]\n=\n[fiche\n", 18);
+    garbage +=
+        std::string(1 << 20, 'x') + "\n[fiche]\nFiche_top=abc\nFiche_top=500\nC_Fond=1e999\n";
+    Load(garbage);
+    EXPECT_TRUE(form.visible);
+    EXPECT_EQ(form.Top(), 0);  // "abc" reads as 0; the first of duplicate keys wins
+    EXPECT_EQ(state.Global.BackColorIndex, 0);
+    Quit();
+    EXPECT_EQ(platform.app.ends, 1);
+}
+
+}  // namespace
