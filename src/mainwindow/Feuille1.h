@@ -52,6 +52,11 @@ public:
     void SetNotTopmost();
 
     std::int16_t SavedWindowState() const { return savedWindowState_; }
+
+    // What the other subsystems' commands work with.
+    const Feuille1Controls& Controls() const { return controls_; }
+    platform::Services Services() const { return services_; }
+    ProgramState& State() { return state_; }
     NoteFile& Notes() { return noteFile_; }
 
 private:
