@@ -8,7 +8,10 @@
 namespace platform {
 
 // The classic profile file ("[section]" lines, "key=value" lines), read and written whole
-// at each call through a FileSystem. Section and key names match without regard to case.
+// at each call through a FileSystem. Section and key names match without regard to case;
+// blanks around names and values do not count, and lines starting with ';' are comments
+// (see ProfileSyntax.h). Only the first section of a name and, in it, the first line of a
+// key count. The file is read with TextCodec and written back in the encoding it was read in.
 class ProfileFile {
 public:
     explicit ProfileFile(FileSystem& files) : files_(files) {}
@@ -23,6 +26,10 @@ public:
     // Replaces the key's value in place, or adds the key at the end of its section, or adds
     // the section at the end of the file, or creates the file. Every other line is kept byte
     // for byte. Returns false when the file cannot be written; the old file is then whole.
+    // Also refused, writing nothing: a value or name holding a line break, which would add
+    // lines of the caller's making; an empty key or one holding '=' or starting with ';' or
+    // '['; an empty section or one holding ']'; a file that exists but cannot be read, whose
+    // other keys a new file would drop.
     bool WriteString(TextView section, TextView key, TextView value, const Text& path);
 
 private:

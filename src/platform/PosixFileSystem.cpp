@@ -1,0 +1,230 @@
+#include "platform/PosixFileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/TextCodec.h"
+
+namespace platform {
+
+namespace {
+
+// More links in a row than this are taken for a loop, as the kernel does.
+constexpr int kMaxLinksFollowed = 40;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Closes the descriptor when it goes out of scope, unless it was closed on purpose.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::optional<std::string> NativePath(const Text& path) {
+    if (path.empty() || path.find(u'\0') != Text::npos) {
+        return std::nullopt;
+    }
+    return EncodeStrictUtf8(path);
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::string> ReadLink(const std::string& link, std::size_t sizeHint) {
+    std::string target(sizeHint + 1, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return target;
+        }
+        target.resize(target.size() * 2);  // the link changed under us and grew
+    }
+}
+
+// The file that writing `path` really changes: symbolic links are followed to their end,
+// which may not exist yet. Nothing when a link cannot be read or the links loop.
+std::optional<std::string> FinalTarget(std::string path) {
+    for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0) {
+            return errno == ENOENT ? std::optional(path) : std::nullopt;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            return path;
+        }
+        const auto link = ReadLink(path, static_cast<std::size_t>(status.st_size));
+        if (!link || link->empty()) {
+            return std::nullopt;
+        }
+        path = link->front() == '/' ? *link : FolderOf(path) + "/" + *link;
+    }
+    return std::nullopt;
+}
+
+bool MayReplace(const std::string& path, const struct stat& status) {
+    const bool anyWriteBit = (status.st_mode & 0222) != 0;
+    return S_ISREG(status.st_mode) && anyWriteBit && ::access(path.c_str(), W_OK) == 0;
+}
+
+// The permission bits a new file gets: the umask is read by setting it and putting it back,
+// the only way POSIX offers; no other thread of this program creates files meanwhile.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteFully(int fd, const Bytes& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// Gives the new file the old one's owner and permission bits. Only the superuser may always
+// give the owner back; anyone else keeps the file as theirs, which changes nothing for them.
+bool TakeOverAttributes(int fd, const std::optional<struct stat>& old) {
+    if (!old) {
+        return ::fchmod(fd, NewFileMode()) == 0;
+    }
+    // When this is not allowed the file stays ours, with the same permission bits.
+    [[maybe_unused]] const int ownerKept = ::fchown(fd, old->st_uid, old->st_gid);
+    return ::fchmod(fd, old->st_mode & 0777) == 0;
+}
+
+// Makes the rename itself durable. A file system that cannot sync folders says EINVAL.
+bool SyncFolder(const std::string& folder) {
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return true;  // the new file is in place; a folder we may not open cannot be synced
+    }
+    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+}
+
+bool ReplaceAtomically(const std::string& target, const Bytes& bytes,
+                       const std::optional<struct stat>& old) {
+    const std::string folder = FolderOf(target);
+    std::string temporary = folder + "/.papirel-XXXXXX";
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        return false;
+    }
+    bool ok =
+        WriteFully(fd.get(), bytes) && TakeOverAttributes(fd.get(), old) && ::fsync(fd.get()) == 0;
+    ok = fd.Close() && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return SyncFolder(folder);
+}
+
+}  // namespace
+
+std::optional<Bytes> PosixFileSystem::ReadAll(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native) {
+        return std::nullopt;
+    }
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    Descriptor fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + kReadChunk);  // the file may have grown since fstat
+        }
+        const ssize_t count = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const auto native = NativePath(path);
+    const auto target = native ? FinalTarget(*native) : std::nullopt;
+    if (!target) {
+        return false;
+    }
+    struct stat status {};
+    std::optional<struct stat> old;
+    if (::stat(target->c_str(), &status) == 0) {
+        if (!MayReplace(*target, status)) {
+            return false;
+        }
+        old = status;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    return ReplaceAtomically(*target, bytes, old);
+}
+
+bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native) {
+        return false;
+    }
+    const std::string name = NameOf(*native);
+    struct stat status {};
+    return !name.empty() && name.front() != '.' && ::stat(native->c_str(), &status) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace platform {
+
+// Files on a POSIX system. Paths are UTF-16 texts in memory and UTF-8 for the kernel; a path
+// that is empty, holds a null character or a lone surrogate names no file.
+class PosixFileSystem : public FileSystem {
+public:
+    // Only a regular file is read (following links); folders, devices and pipes are not.
+    std::optional<Bytes> ReadAll(const Text& path) override;
+    // Through a symbolic link, the file it points to is replaced and the link stays. A file
+    // that is not regular, that we may not write, or whose permission bits forbid writing to
+    // everyone (the read-only attribute, which binds even the superuser here) is refused. The
+    // new file keeps the old one's permission bits and, where allowed, its owner.
+    bool WriteAll(const Text& path, const Bytes& bytes) override;
+    // A regular file (following links) whose name does not start with a dot.
+    bool IsOrdinaryFile(const Text& path) override;
+};
+
+}  // namespace platform

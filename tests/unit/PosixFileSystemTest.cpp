@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/PosixFileSystem.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::Text;
+
+// A fresh folder under the system's temporary folder, removed with all it holds.
+class PosixFileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "papirel-fs-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    // The path of `name` in the folder, as the program holds paths.
+    Text PathOf(const std::string& name) const {
+        const std::string path = folder + "/" + name;
+        return Text(path.begin(), path.end());
+    }
+
+    void Put(const std::string& name, const Bytes& bytes) const {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+
+    Bytes Get(const std::string& name) const {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::vector<std::string> Entries(const std::string& subfolder = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder + "/" + subfolder)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    struct stat StatusOf(const std::string& name) const {
+        struct stat status {};
+        EXPECT_EQ(::stat((folder + "/" + name).c_str(), &status), 0);
+        return status;
+    }
+    mode_t ModeOf(const std::string& name) const { return StatusOf(name).st_mode & 07777; }
+    ino_t InodeOf(const std::string& name) const { return StatusOf(name).st_ino; }
+    uid_t OwnerOf(const std::string& name) const { return StatusOf(name).st_uid; }
+
+    std::string folder;
+    platform::PosixFileSystem files;
+};
+
+TEST_F(PosixFileSystemTest, ReadsWholeRegularFilesOnly) {
+    const Bytes binary("a\0\xFF\r\nb", 6);
+    Put("note.txt", binary);
+    Put("empty.txt", "");
+    fs::create_directory(folder + "/sub");
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0644), 0);
+    std::ofstream(fs::path(folder) / fs::path(u8"Été.txt")) << "accent";
+
+    EXPECT_EQ(files.ReadAll(PathOf("note.txt")), binary);
+    EXPECT_EQ(files.ReadAll(PathOf("empty.txt")), Bytes());
+    EXPECT_EQ(files.ReadAll(PathOf("") + u"Été.txt"), "accent");
+    EXPECT_EQ(files.ReadAll(PathOf("missing.txt")), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf("sub")), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf("pipe")), std::nullopt)
+        << "a pipe is neither read nor waited on";
+    EXPECT_EQ(files.ReadAll(u""), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf("note.txt") + Text(1, u'\0') + u"x"), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf("") + Text(1, char16_t(0xD800))), std::nullopt);
+}
+
+TEST_F(PosixFileSystemTest, CreatesANewFileWithTheUmaskAndLeavesNoTemporaryFile) {
+    const mode_t previous = ::umask(027);
+    const bool written = files.WriteAll(PathOf("papirel.ini"), "[fiche]\r\n");
+    ::umask(previous);
+
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Get("papirel.ini"), "[fiche]\r\n");
+    EXPECT_EQ(ModeOf("papirel.ini"), 0640u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"papirel.ini"});
+}
+
+TEST_F(PosixFileSystemTest, ReplacesTheFileByRenameAndKeepsItsPermissionsAndOwner) {
+    Put("papirel.txt", "ancienne note, plus longue que la nouvelle");
+    fs::permissions(folder + "/papirel.txt", fs::perms(0604));
+    // The superuser can hand the file to someone else; anyone else keeps it.
+    const uid_t owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    ASSERT_EQ(::chown((folder + "/papirel.txt").c_str(), owner, static_cast<gid_t>(-1)), 0);
+    const ino_t before = InodeOf("papirel.txt");
+
+    ASSERT_TRUE(files.WriteAll(PathOf("papirel.txt"), "nouvelle"));
+    EXPECT_EQ(Get("papirel.txt"), "nouvelle");
+    EXPECT_EQ(ModeOf("papirel.txt"), 0604u);
+    EXPECT_EQ(OwnerOf("papirel.txt"), owner);
+    EXPECT_NE(InodeOf("papirel.txt"), before) << "a new file took the old one's place";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"papirel.txt"});
+}
+
+TEST_F(PosixFileSystemTest, RefusesFilesItMayNotReplace) {
+    Put("lecture.txt", "gardé");
+    fs::permissions(folder + "/lecture.txt", fs::perms(0444));
+    fs::create_directory(folder + "/dossier");
+
+    EXPECT_FALSE(files.WriteAll(PathOf("lecture.txt"), "perdu")) << "even for the superuser";
+    EXPECT_EQ(Get("lecture.txt"), "gardé");
+    EXPECT_FALSE(files.WriteAll(PathOf("dossier"), "perdu"));
+    EXPECT_FALSE(files.WriteAll(PathOf("absent/papirel.txt"), "perdu"));
+    EXPECT_FALSE(files.WriteAll(u"", "perdu"));
+    EXPECT_FALSE(files.WriteAll(PathOf("x") + Text(1, char16_t(0xDC00)), "perdu"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"dossier", "lecture.txt"}));
+}
+
+TEST_F(PosixFileSystemTest, ReadOnlyFolderLeavesTheOldFileWhole) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser may write any folder whatever its permission bits; the "
+                        "read-only file case covers the refusal";
+    }
+    Put("papirel.txt", "ancienne");
+    fs::permissions(folder, fs::perms(0555));
+    EXPECT_FALSE(files.WriteAll(PathOf("papirel.txt"), "nouvelle"));
+    EXPECT_EQ(Get("papirel.txt"), "ancienne");
+}
+
+TEST_F(PosixFileSystemTest, WritesThroughSymbolicLinksToTheFileTheyName) {
+    fs::create_directory(folder + "/vrai");
+    Put("vrai/papirel.txt", "ancienne");
+    fs::create_symlink("vrai/papirel.txt", folder + "/relatif");
+    fs::create_symlink(folder + "/relatif", folder + "/absolu");
+    fs::create_symlink("vrai/nouveau.txt", folder + "/pendant");
+    fs::create_symlink("boucle", folder + "/boucle");
+
+    ASSERT_TRUE(files.WriteAll(PathOf("absolu"), "nouvelle"));
+    EXPECT_EQ(Get("vrai/papirel.txt"), "nouvelle");
+    EXPECT_TRUE(fs::is_symlink(folder + "/absolu"));
+    EXPECT_TRUE(fs::is_symlink(folder + "/relatif"));
+
+    ASSERT_TRUE(files.WriteAll(PathOf("pendant"), "créé"));
+    EXPECT_EQ(Get("vrai/nouveau.txt"), "créé");
+    EXPECT_TRUE(fs::is_symlink(folder + "/pendant"));
+
+    EXPECT_FALSE(files.WriteAll(PathOf("boucle"), "perdu"));
+    EXPECT_EQ(Entries("vrai"), (std::vector<std::string>{"nouveau.txt", "papirel.txt"}));
+}
+
+TEST_F(PosixFileSystemTest, FindsOnlyOrdinaryFiles) {
+    Put("papirel.txt", "note");
+    Put(".cache", "caché");
+    Put("lecture.txt", "");
+    fs::permissions(folder + "/lecture.txt", fs::perms(0444));
+    fs::create_directory(folder + "/dossier");
+    fs::create_symlink("papirel.txt", folder + "/lien");
+    fs::create_symlink("dossier", folder + "/lien-dossier");
+
+    struct Case {
+        Text path;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {PathOf("papirel.txt"), true},
+        {PathOf("lecture.txt"), true},
+        {PathOf("lien"), true},
+        {PathOf(".cache"), false},
+        {PathOf("dossier"), false},
+        {PathOf("lien-dossier"), false},
+        {PathOf("absent.txt"), false},
+        {PathOf("absent/papirel.txt"), false},
+        {PathOf("papirel.txt/"), false},
+        {PathOf("dossier/"), false},
+        {u"", false},
+        {PathOf("papirel.txt") + Text(1, u'\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path.begin(), c.path.end()));
+        EXPECT_EQ(files.IsOrdinaryFile(c.path), c.found);
+    }
+}
+
+}  // namespace
