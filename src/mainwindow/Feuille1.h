@@ -51,6 +51,10 @@ public:
     void SetTopmost();
     void SetNotTopmost();
 
+    // Key preview: every key press reaches this handler before the focused control, which
+    // still receives the key afterwards. Runs at most one command of the command map.
+    void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
+
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
     // What the other subsystems' commands work with.
@@ -58,9 +62,10 @@ public:
     platform::Services Services() const { return services_; }
     ProgramState& State() { return state_; }
     NoteFile& Notes() { return noteFile_; }
+    // The program's folder, always ending in exactly one separator.
+    platform::Text ProgramFolder() const;
 
 private:
-    platform::Text ProgramFolder() const;
     platform::Text CaptionFromExeName() const;
 
     Feuille1Controls controls_;

@@ -1,0 +1,122 @@
+#include "commands/AppearanceCommands.h"
+
+#include <limits>
+#include <optional>
+
+#include "commands/TopmostPause.h"
+#include "helpers/NumberRules.h"
+#include "mainwindow/Feuille1.h"
+#include "platform/Color.h"
+
+namespace commands {
+
+namespace {
+
+using platform::TextBox;
+
+constexpr int kLastPaletteIndex = static_cast<int>(platform::kPalette.size()) - 1;
+
+std::int16_t Complement(std::int16_t flag) {
+    return static_cast<std::int16_t>(~flag);
+}
+
+std::int16_t AsFlag(bool on) {
+    return on ? -1 : 0;
+}
+
+void StepColor(std::int16_t& index, void (TextBox::*setColor)(platform::Rgb), TextBox& note) {
+    index = NextPaletteIndex(index);
+    (note.*setColor)(*platform::PaletteColor(index));
+}
+
+// Try and undo: a style the font cannot take puts the flag back and sets the box from it.
+void SwitchStyle(std::int16_t& flag, bool (TextBox::*setStyle)(bool), TextBox& note) {
+    flag = Complement(flag);
+    if (!(note.*setStyle)(flag != 0)) {
+        flag = Complement(flag);
+        (note.*setStyle)(flag != 0);
+    }
+}
+
+// The chooser's choice, in the order the box takes it. Each flag follows what the box really
+// shows, so that a style the box refuses is not saved as chosen; likewise the requested size
+// changes only when the box took the size.
+void ApplyChosenFont(const platform::FontChoice& font, TextBox& note, GLOBAL& global) {
+    note.SetFontBold(font.bold);
+    global.BoldFlag = AsFlag(note.FontBold());
+    note.SetFontItalic(font.italic);
+    global.ItalicFlag = AsFlag(note.FontItalic());
+    note.SetFontName(font.name);
+    if (note.SetFontSize(font.size)) {
+        if (const std::optional<std::int16_t> whole = helpers::RoundTo16Bits(font.size)) {
+            global.FontSizePt = *whole;
+        }
+    }
+}
+
+}  // namespace
+
+std::int16_t NextPaletteIndex(std::int16_t index) {
+    const int next = index + 1;
+    return next < 0 || next > kLastPaletteIndex ? 0 : static_cast<std::int16_t>(next);
+}
+
+void NextBackColor(mainwindow::Feuille1& window) {
+    StepColor(window.State().Global.BackColorIndex, &TextBox::SetBackColor,
+              window.Controls().Texte1);
+}
+
+void NextTextColor(mainwindow::Feuille1& window) {
+    StepColor(window.State().Global.TextColorIndex, &TextBox::SetForeColor,
+              window.Controls().Texte1);
+}
+
+void SwitchBold(mainwindow::Feuille1& window) {
+    SwitchStyle(window.State().Global.BoldFlag, &TextBox::SetFontBold, window.Controls().Texte1);
+}
+
+void SwitchItalic(mainwindow::Feuille1& window) {
+    SwitchStyle(window.State().Global.ItalicFlag, &TextBox::SetFontItalic,
+                window.Controls().Texte1);
+}
+
+// A step past the 16-bit range is skipped, as a failing statement would be; the box then
+// refuses the unchanged size or takes it again.
+void StepFontSize(TextBox& note, std::int16_t& fontSizePt, int step) {
+    const std::int16_t remembered = fontSizePt;
+    const int wanted = fontSizePt + step;
+    if (wanted >= std::numeric_limits<std::int16_t>::min() &&
+        wanted <= std::numeric_limits<std::int16_t>::max()) {
+        fontSizePt = static_cast<std::int16_t>(wanted);
+    }
+    if (!note.SetFontSize(fontSizePt)) {
+        fontSizePt = remembered;
+        note.SetFontSize(fontSizePt);
+    }
+    note.Refresh();
+}
+
+void FontSmaller(mainwindow::Feuille1& window) {
+    StepFontSize(window.Controls().Texte1, window.State().Global.FontSizePt, -1);
+}
+
+void FontLarger(mainwindow::Feuille1& window) {
+    StepFontSize(window.Controls().Texte1, window.State().Global.FontSizePt, +1);
+}
+
+void ChooseFont(mainwindow::Feuille1& window) {
+    TextBox& note = window.Controls().Texte1;
+    platform::FontChoice font;
+    font.bold = note.FontBold();
+    font.italic = note.FontItalic();
+    font.name = note.FontName();
+    // The chooser holds its size in single precision.
+    font.size = static_cast<float>(note.FontSize());
+    WithTopmostLifted(window, [&] {
+        if (window.Services().fonts.Choose(font, kFontChooserFlags)) {
+            ApplyChosenFont(font, note, window.State().Global);
+        }
+    });
+}
+
+}  // namespace commands

@@ -1,0 +1,80 @@
+#include "commands/CommandMap.h"
+
+#include "commands/AppearanceCommands.h"
+#include "commands/KeyCodes.h"
+#include "commands/LineBreakConversion.h"
+#include "commands/MapCommands.h"
+#include "mainwindow/Feuille1.h"
+
+namespace commands {
+
+namespace {
+
+using enum Condition;
+
+// Rows of one key stand together, tried from top to bottom.
+const CommandRow kCommandRows[] = {
+    {kKeyA, kCtrlMask, None, &SelectWholeNote},
+    {kKeyF1, kShiftMask, None, &ConvertLineBreaks},
+    {kKeyF1, kCtrlMask, None, &UndoLineBreakConversion},
+    {kKeyF1, kNoModifier, None, &ShowHelp},
+    {kKeyF2, kCtrlMask, None, &OpenCompanionFile},
+    {kKeyF2, kNoModifier, None, &InsertDate},
+    {kKeyF3, kNoModifier, None, &SaveNote},
+    {kKeyF4, kCtrlMask | kShiftMask, None, &EmptyClipboard},
+    {kKeyF4, kCtrlMask, NoteHasFocus, &PasteText},
+    {kKeyF4, kNoModifier, None, &NextBackColor},
+    {kKeyF5, kCtrlMask, None, &SelectWholeNote},
+    {kKeyF5, kNoModifier, None, &NextTextColor},
+    {kKeyF6, kNoModifier, None, &SwitchBold},
+    {kKeyF7, kNoModifier, None, &SwitchItalic},
+    {kKeyF8, kNoModifier, None, &FontSmaller},
+    {kKeyF9, kNoModifier, None, &FontLarger},
+    {kKeyF11, kNoModifier, None, &ChooseFont},
+    {kKeyF12, kNoModifier, None, &SwitchAlwaysOnTop},
+};
+
+bool ModifierMatches(const CommandRow& row, std::int16_t shift) {
+    if (row.shift == kNoModifier) {
+        return !PlainKeyGuardHolds(shift);
+    }
+    return row.shift == shift;
+}
+
+bool ConditionHolds(Condition condition, mainwindow::Feuille1& window) {
+    switch (condition) {
+        case NoteHasFocus:
+            return window.Controls().form.ActiveControlIsTextBox();
+        case None:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable() {
+    return kCommandRows;
+}
+
+bool PlainKeyGuardHolds(std::int16_t shift) {
+    return shift > 0 && shift < 8;
+}
+
+const CommandRow* FindCommandRow(std::int16_t keyCode, std::int16_t shift) {
+    for (const CommandRow& row : kCommandRows) {
+        if (row.keyCode == keyCode && ModifierMatches(row, shift)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void RunKeyCommand(mainwindow::Feuille1& window, std::int16_t keyCode, std::int16_t shift) {
+    const CommandRow* row = FindCommandRow(keyCode, shift);
+    if (row != nullptr && ConditionHolds(row->condition, window)) {
+        row->run(window);
+    }
+}
+
+}  // namespace commands

@@ -1,0 +1,10 @@
+#include "commands/CommandMap.h"
+#include "mainwindow/Feuille1.h"
+
+namespace mainwindow {
+
+void Feuille1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
+    commands::RunKeyCommand(*this, KeyCode, Shift);
+}
+
+}  // namespace mainwindow
