@@ -99,6 +99,7 @@ public:
 
     Text Caption() const override { return caption_; }
     void SetCaption(const Text& caption) override { caption_ = caption; }
+    void SetIconFrom(const Window& source) override { iconFrom = &source; }
     std::int16_t GetWindowState() const override { return state_; }
     bool SetWindowState(std::int16_t state) override;
     void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
@@ -115,6 +116,10 @@ public:
     std::vector<MousePointer> pointers;
     // Each SetTopmostBand call in order: true for the topmost band, false for out of it.
     std::vector<bool> bandCalls;
+    // The window whose icon this one took last, if any.
+    const Window* iconFrom = nullptr;
+    // Raised when the window is shown, as the toolkit's activate event.
+    std::function<void()> onActivate;
     // Runs while the window is shown modal; the modal display ends when it returns or
     // when it unloads the window.
     std::function<void()> whileModal;
