@@ -11,6 +11,10 @@
 #include "search/Module1.h"
 #include "settings/IniAccess.h"
 
+namespace search {
+class FindDialogLoader;
+}
+
 namespace mainwindow {
 
 // The controls of the main window, whatever toolkit built them.
@@ -51,6 +55,12 @@ public:
     void SetTopmost();
     void SetNotTopmost();
 
+    // The find commands (Shift+F3 and Ctrl+F3). The window builder supplies the loader of the
+    // find dialog; until it has, there is no dialog to open.
+    void SetFindDialogLoader(search::FindDialogLoader& loader) { findDialogLoader_ = &loader; }
+    void ShowFindDialog();
+    void FindAgain();
+
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
     // What the other subsystems' commands work with.
@@ -69,6 +79,7 @@ private:
     settings::IniAccess ini_;
     NoteFile noteFile_;
     std::int16_t savedWindowState_ = 0;
+    search::FindDialogLoader* findDialogLoader_ = nullptr;
 };
 
 }  // namespace mainwindow
