@@ -17,10 +17,6 @@ public:
     virtual Text Caption() const = 0;
     virtual void SetCaption(const Text& caption) = 0;
 
-    // Gives this window the icon that `source` shows: secondary windows have none of their
-    // own and take the main window's.
-    virtual void SetIconFrom(const Window& source) = 0;
-
     virtual std::int16_t GetWindowState() const = 0;
     // Only 0, 1 and 2 are states; any other value is refused.
     virtual bool SetWindowState(std::int16_t state) = 0;
@@ -40,6 +36,9 @@ public:
 
     // Whether the control holding the keyboard focus within this window is a text box.
     virtual bool ActiveControlIsTextBox() const = 0;
+
+    // Gives this window the icon that `source` shows.
+    virtual void SetIconFrom(const Window& source) = 0;
 };
 
 }  // namespace platform

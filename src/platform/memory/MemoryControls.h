@@ -99,7 +99,6 @@ public:
 
     Text Caption() const override { return caption_; }
     void SetCaption(const Text& caption) override { caption_ = caption; }
-    void SetIconFrom(const Window& source) override { iconFrom = &source; }
     std::int16_t GetWindowState() const override { return state_; }
     bool SetWindowState(std::int16_t state) override;
     void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
@@ -108,6 +107,7 @@ public:
     void Unload() override;
     void SetTopmostBand(bool topmost) override;
     bool ActiveControlIsTextBox() const override { return activeIsTextBox; }
+    void SetIconFrom(const Window& source) override { iconSource = &source; }
 
     bool visible = false;
     bool topmost = false;
@@ -116,8 +116,6 @@ public:
     std::vector<MousePointer> pointers;
     // Each SetTopmostBand call in order: true for the topmost band, false for out of it.
     std::vector<bool> bandCalls;
-    // The window whose icon this one took last, if any.
-    const Window* iconFrom = nullptr;
     // Raised when the window is shown, as the toolkit's activate event.
     std::function<void()> onActivate;
     // Runs while the window is shown modal; the modal display ends when it returns or
@@ -125,6 +123,8 @@ public:
     std::function<void()> whileModal;
     // Raised by Unload before the window is gone, as the toolkit's unload event.
     std::function<void()> onUnload;
+    // The window whose icon this one took, if any.
+    const Window* iconSource = nullptr;
 
 private:
     double frameWidth_;

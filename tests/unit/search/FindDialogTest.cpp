@@ -66,7 +66,7 @@ TEST_F(FindDialog, FirstOpeningIsEmptyDownwardsAndCannotSearch) {
         EXPECT_TRUE(dialog.optDown.Value());
         EXPECT_FALSE(dialog.optUp.Value());
         EXPECT_EQ(dialog.chkCase.Value(), 0);
-        EXPECT_EQ(dialog.form.iconFrom, &form);
+        EXPECT_EQ(dialog.form.iconSource, &form);
         dialog.PressEnter();
         EXPECT_TRUE(platform.messages.shown.empty());
 
