@@ -11,6 +11,10 @@
 #include "search/Module1.h"
 #include "settings/IniAccess.h"
 
+namespace search {
+class FindDialogLoader;
+}
+
 namespace mainwindow {
 
 // The controls of the main window, whatever toolkit built them.
@@ -55,6 +59,12 @@ public:
     // still receives the key afterwards. Runs at most one command of the command map.
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
 
+    // The find commands (Shift+F3 and Ctrl+F3). The window builder supplies the loader of the
+    // find dialog; until it has, there is no dialog to open.
+    void SetFindDialogLoader(search::FindDialogLoader& loader) { findDialogLoader_ = &loader; }
+    void ShowFindDialog();
+    void FindAgain();
+
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
     // What the other subsystems' commands work with.
@@ -74,6 +84,7 @@ private:
     settings::IniAccess ini_;
     NoteFile noteFile_;
     std::int16_t savedWindowState_ = 0;
+    search::FindDialogLoader* findDialogLoader_ = nullptr;
 };
 
 }  // namespace mainwindow

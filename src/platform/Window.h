@@ -36,6 +36,9 @@ public:
 
     // Whether the control holding the keyboard focus within this window is a text box.
     virtual bool ActiveControlIsTextBox() const = 0;
+
+    // Gives this window the icon that `source` shows.
+    virtual void SetIconFrom(const Window& source) = 0;
 };
 
 }  // namespace platform

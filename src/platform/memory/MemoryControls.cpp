@@ -79,11 +79,17 @@ bool MemoryWindow::SetWindowState(std::int16_t state) {
 void MemoryWindow::Show() {
     loaded = true;
     visible = true;
+    if (onActivate) {
+        onActivate();
+    }
 }
 
 void MemoryWindow::ShowModal() {
     loaded = true;
     visible = true;
+    if (onActivate) {
+        onActivate();
+    }
     if (whileModal) {
         whileModal();
     }

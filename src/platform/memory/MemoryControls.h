@@ -107,6 +107,7 @@ public:
     void Unload() override;
     void SetTopmostBand(bool topmost) override;
     bool ActiveControlIsTextBox() const override { return activeIsTextBox; }
+    void SetIconFrom(const Window& source) override { iconSource = &source; }
 
     bool visible = false;
     bool topmost = false;
@@ -115,11 +116,15 @@ public:
     std::vector<MousePointer> pointers;
     // Each SetTopmostBand call in order: true for the topmost band, false for out of it.
     std::vector<bool> bandCalls;
+    // Raised when the window is shown, as the toolkit's activate event.
+    std::function<void()> onActivate;
     // Runs while the window is shown modal; the modal display ends when it returns or
     // when it unloads the window.
     std::function<void()> whileModal;
     // Raised by Unload before the window is gone, as the toolkit's unload event.
     std::function<void()> onUnload;
+    // The window whose icon this one took, if any.
+    const Window* iconSource = nullptr;
 
 private:
     double frameWidth_;
