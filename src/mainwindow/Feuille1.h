@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "about/AboutBox.h"
+#include "edit/EditMenu.h"
 #include "helpers/GLOBAL.h"
 #include "helpers/WINVERSION.h"
 #include "mainwindow/NoteFile.h"
@@ -34,7 +36,8 @@ struct ProgramState {
 // the handlers; they act only through the controls and services they were given.
 class Feuille1 {
 public:
-    Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state);
+    Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
+             about::AboutBoxFactory& aboutBoxes);
 
     // Start-up and shutdown.
     void Form_Initialize();
@@ -50,6 +53,14 @@ public:
     void LayoutControls();
     void SetTopmost();
     void SetNotTopmost();
+
+    // The Edit popup menu on the note.
+    void Texte1_MouseDown(std::int16_t Button, std::int16_t Shift, double x, double y);
+    void MnuPal_Click();
+    void MnuItem_Click(int index);
+
+    // The about box.
+    void Commande_Copyright_Click();
 
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
@@ -68,6 +79,8 @@ private:
     ProgramState& state_;
     settings::IniAccess ini_;
     NoteFile noteFile_;
+    edit::EditMenu editMenu_;
+    about::AboutBoxFactory& aboutBoxes_;
     std::int16_t savedWindowState_ = 0;
 };
 
