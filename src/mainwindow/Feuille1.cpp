@@ -13,12 +13,15 @@ constexpr std::int16_t kMinimized = 1;
 constexpr std::int16_t kNormal = 0;
 }  // namespace
 
-Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state)
+Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
+                   about::AboutBoxFactory& aboutBoxes)
     : controls_(controls),
       services_(services),
       state_(state),
       ini_(services, state.Global),
-      noteFile_(services, controls.Texte1) {}
+      noteFile_(services, controls.Texte1),
+      editMenu_(controls.form, controls.Texte1, services.clipboard, services.keys, state.WinVer),
+      aboutBoxes_(aboutBoxes) {}
 
 void Feuille1::Form_Initialize() {
     services_.os.InitCommonControls();

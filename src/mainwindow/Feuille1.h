@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "about/AboutBox.h"
+#include "edit/EditMenu.h"
 #include "helpers/GLOBAL.h"
 #include "helpers/WINVERSION.h"
 #include "mainwindow/NoteFile.h"
@@ -38,7 +40,8 @@ struct ProgramState {
 // the handlers; they act only through the controls and services they were given.
 class Feuille1 {
 public:
-    Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state);
+    Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
+             about::AboutBoxFactory& aboutBoxes);
 
     // Start-up and shutdown.
     void Form_Initialize();
@@ -64,6 +67,13 @@ public:
     void SetFindDialogLoader(search::FindDialogLoader& loader) { findDialogLoader_ = &loader; }
     void ShowFindDialog();
     void FindAgain();
+    // The Edit popup menu on the note.
+    void Texte1_MouseDown(std::int16_t Button, std::int16_t Shift, double x, double y);
+    void MnuPal_Click();
+    void MnuItem_Click(int index);
+
+    // The about box.
+    void Commande_Copyright_Click();
 
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
@@ -83,6 +93,8 @@ private:
     ProgramState& state_;
     settings::IniAccess ini_;
     NoteFile noteFile_;
+    edit::EditMenu editMenu_;
+    about::AboutBoxFactory& aboutBoxes_;
     std::int16_t savedWindowState_ = 0;
     search::FindDialogLoader* findDialogLoader_ = nullptr;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Control.h"
+#include "platform/Menu.h"
 #include "platform/MousePointer.h"
 #include "platform/Text.h"
 
@@ -36,6 +38,13 @@ public:
 
     // Whether the control holding the keyboard focus within this window is a text box.
     virtual bool ActiveControlIsTextBox() const = 0;
+
+    // Shows `menu` as a popup at the mouse position, with the toolkit's default placement.
+    // The menu's click event runs first and may change the items; the items are then shown
+    // as they stand. Returns once the menu has closed: the index of the chosen item, or
+    // nothing when the user closed the menu without choosing. Separators and disabled items
+    // cannot be chosen.
+    virtual std::optional<int> PopupMenu(Menu& menu) = 0;
 
     // Gives this window the icon that `source` shows.
     virtual void SetIconFrom(const Window& source) = 0;

@@ -115,4 +115,25 @@ void MemoryWindow::SetTopmostBand(bool topmostBand) {
     visible = true;
 }
 
+std::optional<int> MemoryWindow::PopupMenu(Menu& menu) {
+    if (menu.onClick) {
+        menu.onClick();
+    }
+    popups.push_back(menu.items);
+    if (!popupChoice || *popupChoice < 0 || *popupChoice >= static_cast<int>(menu.items.size())) {
+        return std::nullopt;
+    }
+    const MenuItem& item = menu.items[static_cast<std::size_t>(*popupChoice)];
+    if (item.IsSeparator() || !item.enabled) {
+        return std::nullopt;
+    }
+    return popupChoice;
+}
+
+void MemoryLabel::SetCaption(const Text& caption) {
+    caption_ = caption;
+    SetWidth(charWidth * static_cast<double>(caption.size()));
+    SetHeight(lineHeight);
+}
+
 }  // namespace platform::memory

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Label.h"
+#include "platform/Line.h"
 #include "platform/Window.h"
 
 namespace platform::memory {
@@ -107,6 +110,9 @@ public:
     void Unload() override;
     void SetTopmostBand(bool topmost) override;
     bool ActiveControlIsTextBox() const override { return activeIsTextBox; }
+    // Raises the menu's click event, records the items as the user sees them, and answers
+    // with `popupChoice` when a user could choose it: not a separator, not disabled.
+    std::optional<int> PopupMenu(Menu& menu) override;
     void SetIconFrom(const Window& source) override { iconSource = &source; }
 
     bool visible = false;
@@ -123,6 +129,10 @@ public:
     std::function<void()> whileModal;
     // Raised by Unload before the window is gone, as the toolkit's unload event.
     std::function<void()> onUnload;
+    // The item the user picks in the next popup menus; nothing closes them without a choice.
+    std::optional<int> popupChoice;
+    // The items of each popup menu shown, as they stood when it opened.
+    std::vector<std::vector<MenuItem>> popups;
     // The window whose icon this one took, if any.
     const Window* iconSource = nullptr;
 
@@ -131,6 +141,42 @@ private:
     double frameHeight_;
     Text caption_;
     std::int16_t state_ = 0;
+};
+
+// A label in a font whose characters are all `charWidth` twips wide and `lineHeight` high,
+// so that tests can work out where an auto-sized label lands.
+class MemoryLabel : public MemoryControl, public Label {
+public:
+    static constexpr double kCharWidth = 90;
+    static constexpr double kLineHeight = 195;
+
+    using MemoryControl::MemoryControl;
+    Text Caption() const override { return caption_; }
+    void SetCaption(const Text& caption) override;
+
+    double charWidth = kCharWidth;
+    double lineHeight = kLineHeight;
+
+private:
+    Text caption_;
+};
+
+class MemoryLine : public Line {
+public:
+    double X1() const override { return x1_; }
+    double Y1() const override { return y1_; }
+    double X2() const override { return x2_; }
+    double Y2() const override { return y2_; }
+    void SetX1(double twips) override { x1_ = twips; }
+    void SetY1(double twips) override { y1_ = twips; }
+    void SetX2(double twips) override { x2_ = twips; }
+    void SetY2(double twips) override { y2_ = twips; }
+
+private:
+    double x1_ = 0;
+    double y1_ = 0;
+    double x2_ = 0;
+    double y2_ = 0;
 };
 
 }  // namespace platform::memory

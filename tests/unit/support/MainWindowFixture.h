@@ -6,6 +6,7 @@
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/memory/MemoryTextBox.h"
+#include "support/MemoryAboutBox.h"
 
 namespace testsupport {
 
@@ -45,7 +46,9 @@ struct MainWindowFixture {
     platform::memory::MemoryControl quit{0, 0, 1215, 300};
     platform::memory::MemoryControl copyright{0, 0, 300, 300};
     mainwindow::ProgramState state;
-    mainwindow::Feuille1 feuille1{{form, note, bar, quit, copyright}, platform.services(), state};
+    MemoryAboutBoxFactory aboutBoxes;
+    mainwindow::Feuille1 feuille1{
+        {form, note, bar, quit, copyright}, platform.services(), state, aboutBoxes};
 };
 
 }  // namespace testsupport
