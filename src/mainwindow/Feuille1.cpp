@@ -14,14 +14,14 @@ constexpr std::int16_t kNormal = 0;
 }  // namespace
 
 Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
-                   about::AboutBoxFactory& aboutBoxes)
+                   SecondaryWindows windows)
     : controls_(controls),
       services_(services),
       state_(state),
       ini_(services, state.Global),
       noteFile_(services, controls.Texte1),
       editMenu_(controls.form, controls.Texte1, services.clipboard, services.keys, state.WinVer),
-      aboutBoxes_(aboutBoxes) {}
+      windows_(windows) {}
 
 void Feuille1::Form_Initialize() {
     services_.os.InitCommonControls();

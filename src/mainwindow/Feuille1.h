@@ -36,12 +36,18 @@ struct ProgramState {
     Module1 Search;
 };
 
+// Builders of the secondary windows, which are made anew at each opening.
+struct SecondaryWindows {
+    search::FindDialogLoader& findDialogs;
+    about::AboutBoxFactory& aboutBoxes;
+};
+
 // The main window's behaviour: its event handlers and routines. The toolkit's adapter calls
 // the handlers; they act only through the controls and services they were given.
 class Feuille1 {
 public:
     Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
-             about::AboutBoxFactory& aboutBoxes);
+             SecondaryWindows windows);
 
     // Start-up and shutdown.
     void Form_Initialize();
@@ -62,11 +68,10 @@ public:
     // still receives the key afterwards. Runs at most one command of the command map.
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
 
-    // The find commands (Shift+F3 and Ctrl+F3). The window builder supplies the loader of the
-    // find dialog; until it has, there is no dialog to open.
-    void SetFindDialogLoader(search::FindDialogLoader& loader) { findDialogLoader_ = &loader; }
+    // The find commands (Shift+F3 and Ctrl+F3).
     void ShowFindDialog();
     void FindAgain();
+
     // The Edit popup menu on the note.
     void Texte1_MouseDown(std::int16_t Button, std::int16_t Shift, double x, double y);
     void MnuPal_Click();
@@ -94,9 +99,8 @@ private:
     settings::IniAccess ini_;
     NoteFile noteFile_;
     edit::EditMenu editMenu_;
-    about::AboutBoxFactory& aboutBoxes_;
+    SecondaryWindows windows_;
     std::int16_t savedWindowState_ = 0;
-    search::FindDialogLoader* findDialogLoader_ = nullptr;
 };
 
 }  // namespace mainwindow

@@ -8,7 +8,7 @@ void Feuille1::Commande_Copyright_Click() {
     if (state_.Global.AlwaysOnTop != 0) {
         SetNotTopmost();
     }
-    about::ShowAboutBox(aboutBoxes_, controls_.form);
+    about::ShowAboutBox(windows_.aboutBoxes, controls_.form);
     if (state_.Global.AlwaysOnTop != 0) {
         SetTopmost();
     }

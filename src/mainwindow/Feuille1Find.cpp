@@ -4,9 +4,7 @@
 namespace mainwindow {
 
 void Feuille1::ShowFindDialog() {
-    if (findDialogLoader_ != nullptr) {
-        search::ShowFindDialog(*this, *findDialogLoader_);
-    }
+    search::ShowFindDialog(*this, windows_.findDialogs);
 }
 
 void Feuille1::FindAgain() {

@@ -20,8 +20,6 @@ constexpr std::int16_t kTrue = -1;
 // 4260 + (6840 - 5070) / 2 = 5145 and 3165 + (5190 - 1800) / 2 = 4860.
 class FindDialog : public testing::Test, protected testsupport::MainWindowFixture {
 protected:
-    FindDialog() { feuille1.SetFindDialogLoader(loader); }
-
     void StartWithNote(const Text& text, std::int16_t alwaysOnTop = kTrue) {
         Start();
         note.SetText(text);
@@ -35,7 +33,7 @@ protected:
     }
 
     Module1& search = state.Search;
-    testsupport::MemoryFindDialogLoader loader;
+    testsupport::MemoryFindDialogLoader& loader = findDialogs;
 };
 
 TEST_F(FindDialog, SelectedWordFillsTheBoxAndEnterFindsTheNextOne) {
@@ -185,8 +183,7 @@ TEST_F(FindDialog, MainWindowLeavesTheTopmostBandExactlyWhileTheDialogIsOpen) {
     EXPECT_TRUE(form.topmost);
 
     MainWindowFixture plain;
-    testsupport::MemoryFindDialogLoader plainLoader;
-    plain.feuille1.SetFindDialogLoader(plainLoader);
+    testsupport::MemoryFindDialogLoader& plainLoader = plain.findDialogs;
     plain.Start();
     plain.state.Global.AlwaysOnTop = 0;
     plain.form.bandCalls.clear();

@@ -7,6 +7,7 @@
 #include "platform/memory/MemoryServices.h"
 #include "platform/memory/MemoryTextBox.h"
 #include "support/MemoryAboutBox.h"
+#include "support/MemoryFindDialog.h"
 
 namespace testsupport {
 
@@ -46,9 +47,10 @@ struct MainWindowFixture {
     platform::memory::MemoryControl quit{0, 0, 1215, 300};
     platform::memory::MemoryControl copyright{0, 0, 300, 300};
     mainwindow::ProgramState state;
+    MemoryFindDialogLoader findDialogs;
     MemoryAboutBoxFactory aboutBoxes;
     mainwindow::Feuille1 feuille1{
-        {form, note, bar, quit, copyright}, platform.services(), state, aboutBoxes};
+        {form, note, bar, quit, copyright}, platform.services(), state, {findDialogs, aboutBoxes}};
 };
 
 }  // namespace testsupport

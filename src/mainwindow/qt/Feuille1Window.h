@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFrame>
+#include <QPushButton>
+#include <QWidget>
+
+#include "mainwindow/Feuille1.h"
+#include "platform/qt/QtControl.h"
+#include "platform/qt/QtTextBox.h"
+#include "platform/qt/QtWindow.h"
+
+namespace mainwindow::qt {
+
+// The main window as Qt widgets: the note box above a bar that holds the "©" and Quit
+// buttons. It builds the controls, hands them to Feuille1 as platform controls, and turns Qt
+// events into Feuille1's handlers; every decision is Feuille1's.
+class Feuille1Window : public QWidget {
+    Q_OBJECT
+
+public:
+    Feuille1Window(platform::Services services, ProgramState& state);
+
+    // Raises the initialise and load events: the start-up sequence, which shows the window.
+    void Start();
+
+    Feuille1& Logic() { return logic_; }
+    platform::qt::QtTextBox& Note() { return *texte1_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void WireEvents();
+
+    platform::qt::QtTextBox* texte1_;
+    QFrame* barreBoutons_;
+    QPushButton* commandeCopyright_;
+    QPushButton* commandeQuitter_;
+
+    platform::qt::QtWindow form_;
+    platform::qt::QtContainer bar_;
+    platform::qt::QtControl copyright_;
+    platform::qt::QtControl quit_;
+    Feuille1 logic_;
+    bool unloading_ = false;
+    bool shownOnce_ = false;
+};
+
+}  // namespace mainwindow::qt
