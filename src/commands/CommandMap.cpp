@@ -20,6 +20,8 @@ const CommandRow kCommandRows[] = {
     {kKeyF1, kNoModifier, None, &ShowHelp},
     {kKeyF2, kCtrlMask, None, &OpenCompanionFile},
     {kKeyF2, kNoModifier, None, &InsertDate},
+    {kKeyF3, kShiftMask, NoteHasFocus, &OpenFindDialog},
+    {kKeyF3, kCtrlMask, NoteHasFocus, &ContinueSearch},
     {kKeyF3, kNoModifier, None, &SaveNote},
     {kKeyF4, kCtrlMask | kShiftMask, None, &EmptyClipboard},
     {kKeyF4, kCtrlMask, NoteHasFocus, &PasteText},

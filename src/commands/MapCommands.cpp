@@ -75,6 +75,14 @@ void InsertDate(mainwindow::Feuille1& window) {
     window.Controls().Texte1.SetSelText(FormatDate(os.Today(), os.DateSeparator()));
 }
 
+void OpenFindDialog(mainwindow::Feuille1& window) {
+    window.ShowFindDialog();
+}
+
+void ContinueSearch(mainwindow::Feuille1& window) {
+    window.FindAgain();
+}
+
 void SaveNote(mainwindow::Feuille1& window) {
     if (window.Controls().Texte1.Tag() == mainwindow::kModified) {
         const Text notePath = window.State().Global.NotePath;

@@ -20,6 +20,12 @@ void OpenCompanionFile(mainwindow::Feuille1& window);
 // F2: today's date in place of the selection, or at the caret.
 void InsertDate(mainwindow::Feuille1& window);
 
+// Shift+F3: the find dialog.
+void OpenFindDialog(mainwindow::Feuille1& window);
+
+// Ctrl+F3: the next occurrence of the search text, or the find dialog when there is none yet.
+void ContinueSearch(mainwindow::Feuille1& window);
+
 // F3: writes the note when it was changed.
 void SaveNote(mainwindow::Feuille1& window);
 

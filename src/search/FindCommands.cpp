@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commands/TopmostPause.h"
 #include "helpers/Placement.h"
 #include "mainwindow/Feuille1.h"
 
@@ -50,16 +51,12 @@ void ShowFindDialog(mainwindow::Feuille1& feuille1, FindDialogLoader& loader) {
     if (state.FindMatchCase != 0) {
         controls.chkCase.SetValue(1);
     }
-    if (feuille1.State().Global.AlwaysOnTop != 0) {
-        feuille1.SetNotTopmost();
-    }
-    PlaceDialog(feuille1, controls.form);
-    controls.form.ShowModal();
-    // The toolkit's dialog goes while the handlers it was connected to still exist.
-    dialog.reset();
-    if (feuille1.State().Global.AlwaysOnTop != 0) {
-        feuille1.SetTopmost();
-    }
+    commands::WithTopmostLifted(feuille1, [&] {
+        PlaceDialog(feuille1, controls.form);
+        controls.form.ShowModal();
+        // The toolkit's dialog goes while the handlers it was connected to still exist.
+        dialog.reset();
+    });
 }
 
 void FindAgain(mainwindow::Feuille1& feuille1) {

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace commands;
+using testsupport::MemoryFindDialog;
 using Command = void (*)(mainwindow::Feuille1&);
 using KeyAndShift = std::pair<std::int16_t, std::int16_t>;
 
@@ -26,6 +27,8 @@ const std::map<KeyAndShift, Command> kExpected = {
     {{kKeyF1, 0}, &ShowHelp},
     {{kKeyF2, 2}, &OpenCompanionFile},
     {{kKeyF2, 0}, &InsertDate},
+    {{kKeyF3, 1}, &OpenFindDialog},
+    {{kKeyF3, 2}, &ContinueSearch},
     {{kKeyF3, 0}, &SaveNote},
     {{kKeyF4, 3}, &EmptyClipboard},
     {{kKeyF4, 2}, &PasteText},
@@ -56,10 +59,12 @@ TEST(CommandMap, EachKeyAndModifierValueSelectsItsCommandOrNone) {
     }
 }
 
-TEST(CommandMap, OnlyCtrlF4WaitsForTheNoteToHaveTheFocus) {
+TEST(CommandMap, OnlyTheFindCommandsAndCtrlF4WaitForTheNoteToHaveTheFocus) {
     for (const CommandRow& row : CommandTable()) {
         const bool paste = row.keyCode == kKeyF4 && row.shift == kCtrlMask;
-        EXPECT_EQ(row.condition, paste ? Condition::NoteHasFocus : Condition::None)
+        const bool find =
+            row.keyCode == kKeyF3 && (row.shift == kShiftMask || row.shift == kCtrlMask);
+        EXPECT_EQ(row.condition, paste || find ? Condition::NoteHasFocus : Condition::None)
             << "key " << row.keyCode << ", modifiers " << row.shift;
     }
 }
@@ -88,6 +93,28 @@ TEST_F(KeyDown, CtrlF4DoesNothingWhileAButtonHasTheFocus) {
     Press(kKeyF4, kCtrl);
     EXPECT_EQ(note.GetText(), u"collé note");
     EXPECT_EQ(note.Tag(), u"True");
+}
+
+TEST_F(KeyDown, FindCommandsActOnlyWhileTheNoteHasTheFocus) {
+    Load("abcabc");
+    findDialogs.whileOpen = [](MemoryFindDialog& dialog) {
+        dialog.Text1.Type(u"abc");
+        dialog.PressEsc();
+    };
+    form.activeIsTextBox = false;
+    Press(kKeyF3, kShift);
+    Press(kKeyF3, kCtrl);
+    EXPECT_EQ(findDialogs.openings, 0);
+
+    form.activeIsTextBox = true;
+    Press(kKeyF3, kCtrl);
+    EXPECT_EQ(findDialogs.openings, 1) << "Ctrl+F3 without a search text opens the dialog";
+    Press(kKeyF3, kCtrl);
+    EXPECT_EQ(note.SelStart(), 0);
+    EXPECT_EQ(note.SelLength(), 3);
+    Press(kKeyF3, kShift);
+    EXPECT_EQ(findDialogs.openings, 2);
+    EXPECT_EQ(note.Tag(), u"False");
 }
 
 TEST_F(KeyDown, CtrlAAndCtrlF5SelectTheWholeNoteWhoeverHasTheFocus) {
