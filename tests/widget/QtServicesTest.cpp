@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/memory/MemoryControls.h"
@@ -298,6 +300,10 @@ TEST(OperatingSystem, InitCommonControlsSpeaksFrench) {
         os.InitCommonControls();
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Annuler"));
+        QtTextBox box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_TRUE(menu->actions().first()->text().startsWith(QStringLiteral("&Annuler")));
     }
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
