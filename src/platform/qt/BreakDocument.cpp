@@ -23,10 +23,9 @@ QTextCharFormat StandInFormat(char16_t original) {
     return format;
 }
 
-Text& Append(Text& out, QStringView characters) {
+void Append(Text& out, QStringView characters) {
     out.append(reinterpret_cast<const char16_t*>(characters.utf16()),
                static_cast<std::size_t>(characters.size()));
-    return out;
 }
 
 // Appends the characters of `block` from `from` to `to` (within the block), putting back the
