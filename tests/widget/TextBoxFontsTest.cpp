@@ -84,13 +84,14 @@ TEST_F(TextBoxFont, RefusesAnUnknownNameAndKeepsItsFont) {
     EXPECT_EQ(box.FontName(), ToText(kInstalled));
 }
 
-TEST_F(TextBoxFont, AliasNamesReportTheFontThatAnswers) {
+// The settings file keeps "Arial" run after run although Liberation Sans draws it.
+TEST_F(TextBoxFont, AliasNamesReportTheNameGiven) {
     const QString answer = QFontInfo(QFont(QStringLiteral("Arial"))).family();
     if (answer == QFontInfo(QFont(kUnknown)).family()) {
         GTEST_SKIP() << "No font answers to Arial here (fonts-liberation is not installed)";
     }
     ASSERT_TRUE(box.SetFontName(u"Arial"));
-    EXPECT_EQ(box.FontName(), ToText(answer));
+    EXPECT_EQ(box.FontName(), u"Arial");
 }
 
 struct SizeCase {

@@ -117,4 +117,12 @@ Text QtOperatingSystem::UpperCase(const Text& text) {
     return upper;
 }
 
+Text QtOperatingSystem::LowerCase(const Text& text) {
+    Text lower = text;
+    for (char16_t& c : lower) {
+        c = QChar(c).toLower().unicode();
+    }
+    return lower;
+}
+
 }  // namespace platform::qt

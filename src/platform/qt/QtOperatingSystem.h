@@ -26,6 +26,7 @@ public:
     Date Today() override;
     Text DateSeparator() override;
     Text UpperCase(const Text& text) override;
+    Text LowerCase(const Text& text) override;
 
 private:
     std::unique_ptr<QTranslator> translator_;

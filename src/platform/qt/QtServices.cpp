@@ -89,4 +89,6 @@ void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
     box.exec();
 }
 
+void QtApplication::End() { QCoreApplication::exit(0); }
+
 }  // namespace platform::qt

@@ -19,6 +19,8 @@ public:
     Text Title() const override;
     void SetTitle(const Text& title) override { title_ = title; }
     char16_t PathSeparator() const override { return u'/'; }
+    // Leaves every event loop, the modal ones included, so that main() returns.
+    void End() override;
 
 private:
     std::optional<Text> title_;

@@ -176,7 +176,10 @@ void QtTextBox::SetSelText(const Text& text) {
 }
 
 Text QtTextBox::FontName() const {
-    return ToText(QFontInfo(font()).family());
+    // The name the box was given (as the font database spells it), not the face fontconfig
+    // substituted for it: "Arial" stays "Arial" in the settings even where Liberation Sans
+    // draws it.
+    return ToText(font().family());
 }
 
 bool QtTextBox::SetFontName(const Text& name) {

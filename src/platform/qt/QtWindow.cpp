@@ -1,9 +1,11 @@
 #include "platform/qt/QtWindow.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -241,6 +243,37 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+std::optional<int> QtWindow::PopupMenu(Menu& menu) {
+    if (menu.onClick) {
+        menu.onClick();
+    }
+    QMenu popup(window_);
+    std::vector<QAction*> actions;
+    for (const MenuItem& item : menu.items) {
+        if (item.IsSeparator()) {
+            actions.push_back(popup.addSeparator());
+            continue;
+        }
+        QAction* action = popup.addAction(ToQString(item.caption));
+        action->setEnabled(item.enabled);
+        actions.push_back(action);
+    }
+    QAction* chosen = popup.exec(QCursor::pos());
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        if (chosen != nullptr && actions[index] == chosen) {
+            return static_cast<int>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+void QtWindow::SetIconFrom(const Window& source) {
+    const auto* qtSource = dynamic_cast<const QtWindow*>(&source);
+    if (window_ && qtSource != nullptr && qtSource->window_) {
+        window_->setWindowIcon(qtSource->window_->windowIcon());
+    }
 }
 
 }  // namespace platform::qt

@@ -51,6 +51,11 @@ public:
     // True when the window's focus widget is a text box or a one-line edit.
     bool ActiveControlIsTextBox() const override;
 
+    // A QMenu at the mouse position, built from the items as they stand after the click event.
+    std::optional<int> PopupMenu(Menu& menu) override;
+
+    void SetIconFrom(const Window& source) override;
+
     QWidget* window() const { return window_; }
 
 protected:
