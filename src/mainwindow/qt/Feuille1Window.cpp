@@ -19,7 +19,8 @@ constexpr double kCopyrightWidth = 300;
 
 }  // namespace
 
-Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state)
+Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
+                               SecondaryWindows windows)
     : QWidget(nullptr),
       texte1_(new platform::qt::QtTextBox(this)),
       barreBoutons_(new QFrame(this)),
@@ -29,15 +30,25 @@ Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state)
       bar_(barreBoutons_),
       copyright_(commandeCopyright_),
       quit_(commandeQuitter_),
-      logic_({form_, *texte1_, bar_, quit_, copyright_}, services, state) {
+      logic_({form_, *texte1_, bar_, quit_, copyright_}, services, state, windows),
+      keyPreview_(this, [this](std::int16_t keyCode, std::int16_t shift) {
+          logic_.Form_KeyDown(keyCode, shift);
+      }) {
     BuildControls();
     WireEvents();
 }
 
+namespace {
+
+int Pixels(double twips, const QWidget* widget) {
+    return platform::qt::TwipsToPixels(twips, platform::qt::DpiOf(widget).x).value_or(0);
+}
+
+}  // namespace
+
 void Feuille1Window::BuildControls() {
-    using platform::qt::TwipsToPixels;
     setWindowIcon(QIcon(QStringLiteral(":/papirel.png")));
-    resize(TwipsToPixels(kClientWidth, this), TwipsToPixels(kClientHeight, this));
+    resize(Pixels(kClientWidth, this), Pixels(kClientHeight, this));
 
     barreBoutons_->setFrameStyle(QFrame::Box | QFrame::Plain);
     barreBoutons_->setLineWidth(1);
@@ -45,10 +56,9 @@ void Feuille1Window::BuildControls() {
     barFont.setPointSizeF(8.25);
     barFont.setBold(true);
     barreBoutons_->setFont(barFont);
-    barreBoutons_->resize(TwipsToPixels(kClientWidth, this), TwipsToPixels(kBarHeight, this));
-    commandeCopyright_->resize(TwipsToPixels(kCopyrightWidth, this),
-                               TwipsToPixels(kButtonHeight, this));
-    commandeQuitter_->resize(TwipsToPixels(kQuitWidth, this), TwipsToPixels(kButtonHeight, this));
+    barreBoutons_->resize(Pixels(kClientWidth, this), Pixels(kBarHeight, this));
+    commandeCopyright_->resize(Pixels(kCopyrightWidth, this), Pixels(kButtonHeight, this));
+    commandeQuitter_->resize(Pixels(kQuitWidth, this), Pixels(kButtonHeight, this));
 
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);
@@ -58,8 +68,15 @@ void Feuille1Window::BuildControls() {
 
 void Feuille1Window::WireEvents() {
     connect(texte1_, &platform::qt::QtTextBox::changed, this, [this] { logic_.Texte1_Change(); });
+    connect(texte1_, &platform::qt::QtTextBox::mouseDown, this,
+            [this](int button, int shift, double x, double y) {
+                logic_.Texte1_MouseDown(static_cast<std::int16_t>(button),
+                                        static_cast<std::int16_t>(shift), x, y);
+            });
     connect(commandeQuitter_, &QPushButton::clicked, this,
             [this] { logic_.Commande_quitter_Click(); });
+    connect(commandeCopyright_, &QPushButton::clicked, this,
+            [this] { logic_.Commande_Copyright_Click(); });
 }
 
 void Feuille1Window::Start() {

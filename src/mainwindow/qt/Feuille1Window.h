@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "commands/qt/KeyPreview.h"
 #include "mainwindow/Feuille1.h"
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtTextBox.h"
@@ -18,13 +19,14 @@ class Feuille1Window : public QWidget {
     Q_OBJECT
 
 public:
-    Feuille1Window(platform::Services services, ProgramState& state);
+    Feuille1Window(platform::Services services, ProgramState& state, SecondaryWindows windows);
 
     // Raises the initialise and load events: the start-up sequence, which shows the window.
     void Start();
 
     Feuille1& Logic() { return logic_; }
     platform::qt::QtTextBox& Note() { return *texte1_; }
+    platform::qt::QtWindow& Form() { return form_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +48,7 @@ private:
     platform::qt::QtControl copyright_;
     platform::qt::QtControl quit_;
     Feuille1 logic_;
+    commands::qt::KeyPreview keyPreview_;
     bool unloading_ = false;
     bool shownOnce_ = false;
 };

@@ -1,0 +1,230 @@
+#include "platform/qt/BreakDocument.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kBreakKindProperty = QTextFormat::UserProperty + 1;
+constexpr int kOriginalProperty = QTextFormat::UserProperty + 2;
+// Stand-ins carry an object type of their own as a mark: QTextCursor drops the object type when
+// a typed character takes over the format of the character before it, so a character typed
+// after a stand-in is never mistaken for one.
+constexpr int kStandInObject = QTextFormat::UserObject + 1;
+
+QTextCharFormat StandInFormat(char16_t original) {
+    QTextCharFormat format;
+    format.setObjectType(kStandInObject);
+    format.setProperty(kOriginalProperty, static_cast<int>(original));
+    return format;
+}
+
+void Append(Text& out, QStringView characters) {
+    out.append(reinterpret_cast<const char16_t*>(characters.utf16()),
+               static_cast<std::size_t>(characters.size()));
+}
+
+// Appends the characters of `block` from `from` to `to` (within the block), putting back the
+// originals of stand-ins.
+void AppendBlockText(const QTextBlock& block, int from, int to, Text& out) {
+    const QString text = block.text();
+    const QStringView part = QStringView(text).mid(from, to - from);
+    if (std::none_of(part.begin(), part.end(), [](QChar c) { return MayBeStandIn(c.unicode()); })) {
+        Append(out, part);
+        return;
+    }
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int start = std::max(fragment.position() - block.position(), from);
+        const int end = std::min(fragment.position() - block.position() + fragment.length(), to);
+        const QTextCharFormat format = fragment.charFormat();
+        const bool standIn = format.objectType() == kStandInObject;
+        const auto original = static_cast<char16_t>(format.intProperty(kOriginalProperty));
+        for (int i = start; i < end; ++i) {
+            const char16_t shown = text.at(i).unicode();
+            out.push_back(standIn && StandInFor(original) == shown ? original : shown);
+        }
+    }
+}
+
+// Writes the display form into the document at a cursor. Ordinary characters and CR LF breaks
+// are gathered and inserted together ("\n" opens a paragraph whose break has the plain format,
+// which is the CR LF kind); the other breaks and the stand-ins are inserted one by one with
+// their own formats.
+class CursorBuilder : public DisplayBuilder {
+public:
+    explicit CursorBuilder(QTextCursor& cursor) : cursor_(cursor) {}
+
+    void Run(TextView characters) override { pending_.append(QStringView(characters)); }
+
+    void Break(BreakKind kind) override {
+        if (kind == BreakKind::CrLf) {
+            pending_.append(u'\n');
+            return;
+        }
+        Flush();
+        cursor_.insertBlock(QTextBlockFormat(), BreakDocument::FormatOf(kind));
+    }
+
+    void StandIn(char16_t original, char16_t shown) override {
+        Flush();
+        cursor_.insertText(QString(QChar(shown)), StandInFormat(original));
+    }
+
+    void Flush() {
+        if (!pending_.isEmpty()) {
+            cursor_.insertText(pending_, QTextCharFormat());
+            pending_.clear();
+        }
+    }
+
+private:
+    QTextCursor& cursor_;
+    QString pending_;
+};
+
+// The kind of the break before a block that is not the first: QTextBlock::charFormat() is the
+// format of the break character just before the block.
+BreakKind KindOfBreakBefore(const QTextBlock& block) {
+    return static_cast<BreakKind>(block.charFormat().intProperty(kBreakKindProperty));
+}
+
+}  // namespace
+
+BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {}
+
+BreakKind BreakDocument::KindOf(const QTextBlock& block) {
+    return block.blockNumber() > 0 ? KindOfBreakBefore(block) : BreakKind::CrLf;
+}
+
+QTextCharFormat BreakDocument::FormatOf(BreakKind kind) {
+    QTextCharFormat format;
+    if (kind != BreakKind::CrLf) {
+        format.setProperty(kBreakKindProperty, static_cast<int>(kind));
+    }
+    return format;
+}
+
+int BreakDocument::EndPosition() const {
+    return document_.characterCount() - 1;
+}
+
+Text BreakDocument::AllText() const {
+    return TextBetweenPositions(0, EndPosition());
+}
+
+Text BreakDocument::TextBetweenPositions(int from, int to) const {
+    Text out;
+    from = std::clamp(from, 0, EndPosition());
+    to = std::clamp(to, from, EndPosition());
+    out.reserve(static_cast<std::size_t>(to - from));
+    for (QTextBlock block = document_.findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        const int start = block.position();
+        if (start > from) {
+            out.append(BreakCharacters(KindOfBreakBefore(block)));
+        }
+        const int length = block.length() - 1;
+        AppendBlockText(block, std::max(from, start) - start, std::min(to, start + length) - start,
+                        out);
+    }
+    return out;
+}
+
+Text BreakDocument::TextBetweenOffsets(int from, int to) const {
+    const OffsetIndex& index = Index();
+    from = std::clamp(from, 0, index.TextLength());
+    to = std::clamp(to, from, index.TextLength());
+    const int start = index.PositionAtOrBefore(from);
+    const Text around = TextBetweenPositions(start, index.PositionAtOrAfter(to));
+    return around.substr(static_cast<std::size_t>(from - index.TextOffset(start)),
+                         static_cast<std::size_t>(to - from));
+}
+
+std::optional<BreakKind> BreakDocument::KindEndingAt(int position) const {
+    const QTextBlock block = document_.findBlock(position);
+    if (block.isValid() && block.position() == position && block.blockNumber() > 0) {
+        return KindOf(block);
+    }
+    return std::nullopt;
+}
+
+std::optional<BreakKind> BreakDocument::KindStartingAt(int position) const {
+    const QTextBlock block = document_.findBlock(position);
+    if (block.isValid() && position == block.position() + block.length() - 1 &&
+        block.next().isValid()) {
+        return KindOf(block.next());
+    }
+    return std::nullopt;
+}
+
+int BreakDocument::ReplacePositions(int from, int to, TextView text) {
+    from = std::clamp(from, 0, EndPosition());
+    to = std::clamp(to, from, EndPosition());
+    Text piece(text);
+    if (KindEndingAt(from) == BreakKind::Cr) {
+        --from;
+        piece.insert(piece.begin(), u'\r');
+    }
+    const bool joinsLf = KindStartingAt(to) == BreakKind::Lf;
+    if (joinsLf) {
+        ++to;
+        piece.push_back(u'\n');
+    }
+    QTextCursor cursor(&document_);
+    cursor.beginEditBlock();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    CursorBuilder builder(cursor);
+    BuildDisplay(piece, static_cast<std::size_t>(from - cursor.block().position()), builder);
+    builder.Flush();
+    cursor.endEditBlock();
+    Invalidate();
+    // The joined LF is one break at the very end, whether it paired with the text's last CR.
+    return cursor.position() - (joinsLf ? 1 : 0);
+}
+
+void BreakDocument::ReplaceOffsets(int from, int to, TextView text) {
+    const OffsetIndex& index = Index();
+    from = std::clamp(from, 0, index.TextLength());
+    to = std::clamp(to, from, index.TextLength());
+    const int start = index.PositionAtOrBefore(from);
+    const int end = index.PositionAtOrAfter(to);
+    // An edge inside a CR LF pair keeps the half of the pair outside the replaced range.
+    Text piece;
+    piece.reserve(text.size() + 2);
+    if (index.TextOffset(start) < from) {
+        piece.push_back(u'\r');
+    }
+    piece.append(text);
+    if (index.TextOffset(end) > to) {
+        piece.push_back(u'\n');
+    }
+    ReplacePositions(start, end, piece);
+}
+
+void BreakDocument::ReplaceAll(TextView text) {
+    document_.setUndoRedoEnabled(false);
+    ReplacePositions(0, EndPosition(), text);
+    document_.setUndoRedoEnabled(true);
+}
+
+const OffsetIndex& BreakDocument::Index() const {
+    if (!indexValid_) {
+        index_.Clear();
+        const QTextBlock first = document_.begin();
+        index_.AddLine(first.length() - 1, BreakKind::CrLf);
+        for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
+            index_.AddLine(block.length() - 1, KindOfBreakBefore(block));
+        }
+        indexValid_ = true;
+    }
+    return index_;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/qt/TextBreaks.h"
+
+namespace platform::qt {
+
+// Maps positions in the text box's document, where every break is one position, to offsets
+// in the program's text, where a CR LF pair is two characters and a soft break none, and
+// back. Built line by line; each look-up is a binary search.
+class OffsetIndex {
+public:
+    void Clear();
+    // Appends the document's next line: its length and the kind of the break before it (not
+    // looked at for the first line).
+    void AddLine(int length, BreakKind before);
+
+    int DocumentLength() const;
+    int TextLength() const;
+
+    // The text offset of a document position (clamped to the document).
+    int TextOffset(int position) const;
+    // The document position of a text offset (clamped to the text). An offset between the CR
+    // and the LF of a pair has no position of its own: it gives the position before the break
+    // or the one after it.
+    int PositionAtOrBefore(int offset) const;
+    int PositionAtOrAfter(int offset) const;
+
+private:
+    std::size_t LineOfOffset(int offset) const;
+    int LineLength(std::size_t line) const;
+
+    std::vector<int> lineStarts_;      // document positions
+    std::vector<int> lineTextStarts_;  // text offsets
+    int lastLength_ = 0;
+};
+
+}  // namespace platform::qt

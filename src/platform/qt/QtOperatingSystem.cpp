@@ -1,0 +1,128 @@
+#include "platform/qt/QtOperatingSystem.h"
+
+#include <sys/utsname.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QUrl>
+#include <QtDebug>
+
+#include "platform/qt/QtText.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kShellStarted = 42;
+constexpr int kShellFileNotFound = 2;
+constexpr int kShellNoAssociation = 31;
+
+}  // namespace
+
+std::uint32_t PackedKernelVersion(const QString& release) {
+    static const QRegularExpression kVersion(QStringLiteral("^(\\d+)(?:\\.(\\d+))?"));
+    const QRegularExpressionMatch match = kVersion.match(release);
+    if (!match.hasMatch()) {
+        return 0;
+    }
+    const std::uint32_t major = match.captured(1).toUInt() & 0xFF;
+    const std::uint32_t minor = match.captured(2).toUInt() & 0xFF;
+    return major | minor << 8;
+}
+
+Text DateFormatSeparator(const QString& format) {
+    QString separator;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (quoted || c.isSpace()) {
+            continue;
+        } else if (c.isLetter()) {
+            if (!separator.isEmpty()) {
+                break;
+            }
+        } else {
+            separator.append(c);
+        }
+    }
+    return separator.isEmpty() ? Text(u"/") : ToText(separator);
+}
+
+QtOperatingSystem::QtOperatingSystem() = default;
+
+QtOperatingSystem::~QtOperatingSystem() {
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+    }
+}
+
+void QtOperatingSystem::InitCommonControls() {
+    if (translator_) {
+        return;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_fr"), folder)) {
+        qWarning() << "Qt's French translations (qtbase_fr.qm) were not found in" << folder;
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+}
+
+std::uint32_t QtOperatingSystem::GetVersion() {
+    utsname system{};
+    if (uname(&system) != 0) {
+        return 0;
+    }
+    return PackedKernelVersion(QString::fromLocal8Bit(system.release));
+}
+
+int QtOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, const Text& file,
+                                    int /*showMode*/) {
+    const QString verb = ToQString(operation);
+    if (!verb.isEmpty() && verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0) {
+        return kShellNoAssociation;
+    }
+    const QFileInfo target(ToQString(file));
+    if (!target.exists()) {
+        return kShellFileNotFound;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(target.absoluteFilePath()))
+               ? kShellStarted
+               : kShellFileNotFound;
+}
+
+Date QtOperatingSystem::Today() {
+    const QDate today = QDate::currentDate();
+    return Date{today.day(), today.month(), today.year()};
+}
+
+Text QtOperatingSystem::DateSeparator() {
+    return DateFormatSeparator(QLocale::system().dateFormat(QLocale::ShortFormat));
+}
+
+Text QtOperatingSystem::UpperCase(const Text& text) {
+    Text upper = text;
+    for (char16_t& c : upper) {
+        c = QChar(c).toUpper().unicode();
+    }
+    return upper;
+}
+
+Text QtOperatingSystem::LowerCase(const Text& text) {
+    Text lower = text;
+    for (char16_t& c : lower) {
+        c = QChar(c).toLower().unicode();
+    }
+    return lower;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "platform/qt/QtFontChooser.h"
+#include "platform/qt/QtKeySender.h"
+#include "platform/qt/QtOperatingSystem.h"
+#include "platform/qt/QtServices.h"
+
+namespace platform::qt {
+
+// One of each Qt service, with the file system handed in, ready to give the windows as one
+// Services bundle. Lives as long as the QApplication.
+struct QtPlatform {
+    explicit QtPlatform(FileSystem& fileSystem) : messages(app), files(fileSystem) {}
+
+    QtApplication app;
+    QtScreen screen;
+    QtClipboard clipboard;
+    QtMessageBoxes messages;
+    QtKeySender keys;
+    QtFontChooser fonts;
+    FileSystem& files;
+    QtOperatingSystem os;
+
+    Services services() {
+        return Services{app, screen, clipboard, messages, keys, fonts, files, os};
+    }
+};
+
+}  // namespace platform::qt

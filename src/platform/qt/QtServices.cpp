@@ -1,0 +1,94 @@
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/Twips.h"
+
+namespace platform::qt {
+
+Text QtApplication::Path() const {
+    return ToText(QCoreApplication::applicationDirPath());
+}
+
+Text QtApplication::ExeName() const {
+    return ToText(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}
+
+Text QtApplication::Title() const {
+    return title_ ? *title_ : ExeName();
+}
+
+double QtScreen::Width() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->size().width(), screen->logicalDotsPerInchX()) : 0;
+}
+
+double QtScreen::Height() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->size().height(), screen->logicalDotsPerInchY()) : 0;
+}
+
+void QtScreen::SetMousePointer(MousePointer pointer) {
+    if (pointer == MousePointer::Hourglass) {
+        if (!hourglass_) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            hourglass_ = true;
+        }
+        return;
+    }
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+    hourglass_ = false;
+}
+
+bool QtClipboard::HasText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
+}
+
+Text QtClipboard::GetText() const {
+    return ToText(QGuiApplication::clipboard()->text());
+}
+
+void QtClipboard::SetText(const Text& text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+void QtClipboard::Clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+Text WithLabelLineBreaks(TextView text) {
+    Text shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            shown.push_back(u'\n');
+            i += (i + 1 < text.size() && text[i + 1] == u'\n') ? 1 : 0;
+        } else {
+            shown.push_back(text[i]);
+        }
+    }
+    return shown;
+}
+
+void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
+                          const std::optional<Text>& title) {
+    QMessageBox box(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    ToQString(title ? *title : app_.Title()),
+                    ToQString(WithLabelLineBreaks(prompt)), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtApplication::End() { QCoreApplication::exit(0); }
+
+}  // namespace platform::qt

@@ -1,0 +1,377 @@
+#include "platform/qt/QtTextBox.h"
+
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <algorithm>
+
+#include "platform/qt/QtText.h"
+#include "platform/qt/TextBoxFonts.h"
+#include "platform/qt/Twips.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr double kSmallestFontSize = 1;
+constexpr double kLargestFontSize = 1638;
+
+// Changes the text box makes itself raise their change event once, when they are done.
+class OwnChange {
+public:
+    explicit OwnChange(int& depth) : depth_(depth) { ++depth_; }
+    ~OwnChange() { --depth_; }
+    OwnChange(const OwnChange&) = delete;
+    OwnChange& operator=(const OwnChange&) = delete;
+
+private:
+    int& depth_;
+};
+
+bool IsLineBreakKey(const QKeyEvent& event) {
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers others =
+        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return enter && others == Qt::NoModifier;
+}
+
+int ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int ClampedOffset(std::int64_t value, int lowest, int highest) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, lowest, highest));
+}
+
+}  // namespace
+
+QtTextBox::QtTextBox(QWidget* parent)
+    : QPlainTextEdit(parent), QtControl(this), model_(*document()) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
+    }
+    setPalette(colours);
+    connect(document(), &QTextDocument::contentsChange, this, &QtTextBox::OnContentsChange);
+}
+
+void QtTextBox::OnContentsChange(int /*position*/, int removed, int added) {
+    ++revision_;
+    model_.Invalidate();
+    if (ownChanges_ == 0 && (removed != 0 || added != 0)) {
+        emit changed();
+    }
+}
+
+Text QtTextBox::GetText() const {
+    return model_.AllText();
+}
+
+std::int32_t QtTextBox::TextLength() const {
+    return model_.Index().TextLength();
+}
+
+void QtTextBox::SetText(const Text& text) {
+    const bool differs = static_cast<std::size_t>(TextLength()) != text.size() || GetText() != text;
+    if (differs) {
+        const OwnChange own(ownChanges_);
+        model_.ReplaceAll(text);
+        ++revision_;
+    }
+    Select(0, 0);
+    if (differs) {
+        emit changed();
+    }
+}
+
+std::optional<QtTextBox::ProgramSelection> QtTextBox::ValidProgramSelection() const {
+    if (!programSelection_ || programSelection_->revision != revision_) {
+        return std::nullopt;
+    }
+    const QTextCursor cursor = textCursor();
+    if (cursor.anchor() != programSelection_->anchor ||
+        cursor.position() != programSelection_->position) {
+        return std::nullopt;
+    }
+    return programSelection_;
+}
+
+void QtTextBox::Select(std::int64_t start, std::int64_t length) {
+    const OffsetIndex& index = model_.Index();
+    const int total = index.TextLength();
+    const int first = ClampedOffset(start, 0, total);
+    const int count = ClampedOffset(length, 0, total - first);
+    const int anchor = index.PositionAtOrBefore(first);
+    const int position = count == 0 ? anchor : index.PositionAtOrAfter(first + count);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    programSelection_ = ProgramSelection{first, count, anchor, position, revision_};
+}
+
+std::int32_t QtTextBox::SelStart() const {
+    if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
+        return selection->start;
+    }
+    return model_.Index().TextOffset(textCursor().selectionStart());
+}
+
+std::int32_t QtTextBox::SelLength() const {
+    if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
+        return selection->length;
+    }
+    const QTextCursor cursor = textCursor();
+    const OffsetIndex& index = model_.Index();
+    return index.TextOffset(cursor.selectionEnd()) - index.TextOffset(cursor.selectionStart());
+}
+
+void QtTextBox::SetSelStart(std::int32_t offset) {
+    Select(offset, 0);
+}
+
+void QtTextBox::SetSelLength(std::int32_t length) {
+    Select(SelStart(), length);
+}
+
+Text QtTextBox::SelText() const {
+    const int start = SelStart();
+    return model_.TextBetweenOffsets(start, start + SelLength());
+}
+
+void QtTextBox::SetSelText(const Text& text) {
+    const int start = SelStart();
+    const int end = start + SelLength();
+    const bool differs = model_.TextBetweenOffsets(start, end) != text;
+    if (differs) {
+        const OwnChange own(ownChanges_);
+        model_.ReplaceOffsets(start, end, text);
+        ++revision_;
+    }
+    Select(static_cast<std::int64_t>(start) + static_cast<std::int64_t>(text.size()), 0);
+    if (differs) {
+        emit changed();
+    }
+}
+
+Text QtTextBox::FontName() const {
+    // The name the box was given (as the font database spells it), not the face fontconfig
+    // substituted for it: "Arial" stays "Arial" in the settings even where Liberation Sans
+    // draws it.
+    return ToText(font().family());
+}
+
+bool QtTextBox::SetFontName(const Text& name) {
+    const std::optional<QString> family = FamilyAnswering(ToQString(name));
+    if (!family) {
+        return false;
+    }
+    QFont chosen = font();
+    chosen.setFamily(*family);
+    setFont(chosen);
+    return true;
+}
+
+double QtTextBox::FontSize() const {
+    return font().pointSizeF();
+}
+
+bool QtTextBox::SetFontSize(double points) {
+    if (!(points >= kSmallestFontSize && points <= kLargestFontSize)) {
+        return false;
+    }
+    QFont sized = font();
+    sized.setPointSizeF(points);
+    setFont(sized);
+    return true;
+}
+
+bool QtTextBox::FontBold() const {
+    return font().bold();
+}
+
+bool QtTextBox::SetFontBold(bool bold) {
+    return SetFontStyle(FontStyle::Bold, bold);
+}
+
+bool QtTextBox::FontItalic() const {
+    return font().italic();
+}
+
+bool QtTextBox::SetFontItalic(bool italic) {
+    return SetFontStyle(FontStyle::Italic, italic);
+}
+
+bool QtTextBox::SetFontStyle(FontStyle style, bool on) {
+    if (on && !CanShowStyle(QFontInfo(font()).family(), style)) {
+        return false;
+    }
+    QFont styled = font();
+    if (style == FontStyle::Bold) {
+        styled.setBold(on);
+    } else {
+        styled.setItalic(on);
+    }
+    setFont(styled);
+    return true;
+}
+
+Rgb QtTextBox::Color(QPalette::ColorRole role) const {
+    const QColor colour = palette().color(QPalette::Active, role);
+    return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+               static_cast<std::uint8_t>(colour.blue())};
+}
+
+void QtTextBox::SetColor(QPalette::ColorRole role, Rgb color) {
+    QPalette colours = palette();
+    const QColor colour(color.red, color.green, color.blue);
+    colours.setColor(QPalette::Active, role, colour);
+    colours.setColor(QPalette::Inactive, role, colour);
+    setPalette(colours);
+}
+
+Rgb QtTextBox::ForeColor() const {
+    return Color(QPalette::Text);
+}
+
+void QtTextBox::SetForeColor(Rgb color) {
+    SetColor(QPalette::Text, color);
+}
+
+Rgb QtTextBox::BackColor() const {
+    return Color(QPalette::Base);
+}
+
+void QtTextBox::SetBackColor(Rgb color) {
+    SetColor(QPalette::Base, color);
+}
+
+void QtTextBox::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool QtTextBox::HasFocus() const {
+    return hasFocus();
+}
+
+void QtTextBox::Refresh() {
+    viewport()->repaint();
+}
+
+void QtTextBox::InsertTypedLineBreak() {
+    QTextCursor cursor = textCursor();
+    cursor.insertBlock(QTextBlockFormat(), BreakDocument::FormatOf(BreakKind::CrLf));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void QtTextBox::StepOverSoftBreak(const QKeyEvent& event) {
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection()) {
+        return;
+    }
+    // A soft break stands for no character: the key deletes the character beyond it.
+    const int start = cursor.position();
+    if (event.key() == Qt::Key_Backspace) {
+        while (cursor.atBlockStart() && cursor.block().blockNumber() > 0 &&
+               BreakDocument::KindOf(cursor.block()) == BreakKind::Soft) {
+            cursor.setPosition(cursor.position() - 1);
+        }
+    } else if (event.key() == Qt::Key_Delete) {
+        while (cursor.atBlockEnd() && cursor.block().next().isValid() &&
+               BreakDocument::KindOf(cursor.block().next()) == BreakKind::Soft) {
+            cursor.setPosition(cursor.position() + 1);
+        }
+    }
+    if (cursor.position() != start) {
+        setTextCursor(cursor);
+    }
+}
+
+void QtTextBox::keyPressEvent(QKeyEvent* event) {
+    if (!isReadOnly()) {
+        if (IsLineBreakKey(*event)) {
+            InsertTypedLineBreak();
+            event->accept();
+            return;
+        }
+        StepOverSoftBreak(*event);
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void QtTextBox::mousePressEvent(QMouseEvent* event) {
+    QPlainTextEdit::mousePressEvent(event);
+    const int button = ButtonCode(event->button());
+    if (button == 0) {
+        return;
+    }
+    const Dpi dpi = DpiOf(this);
+    emit mouseDown(button, ShiftCode(event->modifiers()),
+                   event->position().x() * kTwipsPerInch / dpi.x,
+                   event->position().y() * kTwipsPerInch / dpi.y);
+}
+
+void QtTextBox::dropEvent(QDropEvent* event) {
+    // During a drop the document is inside Qt's own edit block: the dropped text goes where
+    // the document cursor is, not to a selection the program set.
+    dropping_ = true;
+    QPlainTextEdit::dropEvent(event);
+    dropping_ = false;
+}
+
+QMimeData* QtTextBox::createMimeDataFromSelection() const {
+    Text selected;
+    if (ValidProgramSelection()) {
+        selected = SelText();
+    } else {
+        const QTextCursor cursor = textCursor();
+        selected = model_.TextBetweenPositions(cursor.selectionStart(), cursor.selectionEnd());
+    }
+    auto* data = new QMimeData;
+    data->setText(ToQString(selected));
+    return data;
+}
+
+void QtTextBox::insertFromMimeData(const QMimeData* source) {
+    if (source == nullptr || !source->hasText() || isReadOnly()) {
+        return;
+    }
+    const Text text = ToText(source->text());
+    if (!dropping_ && ValidProgramSelection()) {
+        const int start = SelStart();
+        model_.ReplaceOffsets(start, start + SelLength(), text);
+        ++revision_;
+        Select(static_cast<std::int64_t>(start) + static_cast<std::int64_t>(text.size()), 0);
+    } else {
+        QTextCursor cursor = textCursor();
+        const int caret =
+            model_.ReplacePositions(cursor.selectionStart(), cursor.selectionEnd(), text);
+        cursor.setPosition(caret);
+        setTextCursor(cursor);
+    }
+    ensureCursorVisible();
+}
+
+}  // namespace platform::qt
