@@ -1,6 +1,5 @@
 #include "platform/qt/QtTextBox.h"
 
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -8,15 +7,12 @@
 #include <algorithm>
 
 #include "platform/qt/QtText.h"
-#include "platform/qt/TextBoxFonts.h"
+#include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
 namespace {
-
-constexpr double kSmallestFontSize = 1;
-constexpr double kLargestFontSize = 1638;
 
 // Changes the text box makes itself raise their change event once, when they are done.
 class OwnChange {
@@ -68,11 +64,7 @@ QtTextBox::QtTextBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
-    QPalette colours = palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-        colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
-    }
-    setPalette(colours);
+    KeepSelectionColoursWhenInactive(*this);
     connect(document(), &QTextDocument::contentsChange, this, &QtTextBox::OnContentsChange);
 }
 
@@ -176,21 +168,11 @@ void QtTextBox::SetSelText(const Text& text) {
 }
 
 Text QtTextBox::FontName() const {
-    // The name the box was given (as the font database spells it), not the face fontconfig
-    // substituted for it: "Arial" stays "Arial" in the settings even where Liberation Sans
-    // draws it.
-    return ToText(font().family());
+    return WidgetFontName(*this);
 }
 
 bool QtTextBox::SetFontName(const Text& name) {
-    const std::optional<QString> family = FamilyAnswering(ToQString(name));
-    if (!family) {
-        return false;
-    }
-    QFont chosen = font();
-    chosen.setFamily(*family);
-    setFont(chosen);
-    return true;
+    return SetWidgetFontName(*this, name);
 }
 
 double QtTextBox::FontSize() const {
@@ -198,13 +180,7 @@ double QtTextBox::FontSize() const {
 }
 
 bool QtTextBox::SetFontSize(double points) {
-    if (!(points >= kSmallestFontSize && points <= kLargestFontSize)) {
-        return false;
-    }
-    QFont sized = font();
-    sized.setPointSizeF(points);
-    setFont(sized);
-    return true;
+    return SetWidgetFontSize(*this, points);
 }
 
 bool QtTextBox::FontBold() const {
@@ -212,7 +188,7 @@ bool QtTextBox::FontBold() const {
 }
 
 bool QtTextBox::SetFontBold(bool bold) {
-    return SetFontStyle(FontStyle::Bold, bold);
+    return SetWidgetFontStyle(*this, FontStyle::Bold, bold);
 }
 
 bool QtTextBox::FontItalic() const {
@@ -220,51 +196,23 @@ bool QtTextBox::FontItalic() const {
 }
 
 bool QtTextBox::SetFontItalic(bool italic) {
-    return SetFontStyle(FontStyle::Italic, italic);
-}
-
-bool QtTextBox::SetFontStyle(FontStyle style, bool on) {
-    if (on && !CanShowStyle(QFontInfo(font()).family(), style)) {
-        return false;
-    }
-    QFont styled = font();
-    if (style == FontStyle::Bold) {
-        styled.setBold(on);
-    } else {
-        styled.setItalic(on);
-    }
-    setFont(styled);
-    return true;
-}
-
-Rgb QtTextBox::Color(QPalette::ColorRole role) const {
-    const QColor colour = palette().color(QPalette::Active, role);
-    return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-               static_cast<std::uint8_t>(colour.blue())};
-}
-
-void QtTextBox::SetColor(QPalette::ColorRole role, Rgb color) {
-    QPalette colours = palette();
-    const QColor colour(color.red, color.green, color.blue);
-    colours.setColor(QPalette::Active, role, colour);
-    colours.setColor(QPalette::Inactive, role, colour);
-    setPalette(colours);
+    return SetWidgetFontStyle(*this, FontStyle::Italic, italic);
 }
 
 Rgb QtTextBox::ForeColor() const {
-    return Color(QPalette::Text);
+    return WidgetColor(*this, QPalette::Text);
 }
 
 void QtTextBox::SetForeColor(Rgb color) {
-    SetColor(QPalette::Text, color);
+    SetWidgetColor(*this, QPalette::Text, color);
 }
 
 Rgb QtTextBox::BackColor() const {
-    return Color(QPalette::Base);
+    return WidgetColor(*this, QPalette::Base);
 }
 
 void QtTextBox::SetBackColor(Rgb color) {
-    SetColor(QPalette::Base, color);
+    SetWidgetColor(*this, QPalette::Base, color);
 }
 
 void QtTextBox::SetFocus() {

@@ -91,9 +91,6 @@ private:
     void Select(std::int64_t start, std::int64_t length);
     void InsertTypedLineBreak();
     void StepOverSoftBreak(const QKeyEvent& event);
-    bool SetFontStyle(FontStyle style, bool on);
-    void SetColor(QPalette::ColorRole role, Rgb color);
-    Rgb Color(QPalette::ColorRole role) const;
 
     BreakDocument model_;
     Text tag_;
