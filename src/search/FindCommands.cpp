@@ -40,7 +40,7 @@ SearchTarget SearchTargetOf(mainwindow::Feuille1& feuille1) {
 
 void ShowFindDialog(mainwindow::Feuille1& feuille1, FindDialogLoader& loader) {
     Module1& state = feuille1.State().Search;
-    std::unique_ptr<FindDialogWindow> dialog = loader.Build();
+    std::unique_ptr<FindDialogWindow> dialog = loader.Build(feuille1.Controls().form);
     const FrmFindControls controls = dialog->Controls();
     FrmFind frmFind(controls, feuille1.Controls().form, SearchTargetOf(feuille1));
     dialog->Connect(frmFind);

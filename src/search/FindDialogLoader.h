@@ -21,7 +21,8 @@ public:
 class FindDialogLoader {
 public:
     virtual ~FindDialogLoader() = default;
-    virtual std::unique_ptr<FindDialogWindow> Build() = 0;
+    // A new dialog over `owner`, the main window.
+    virtual std::unique_ptr<FindDialogWindow> Build(const platform::Window& owner) = 0;
 };
 
 }  // namespace search

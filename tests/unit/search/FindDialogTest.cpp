@@ -54,6 +54,7 @@ TEST_F(FindDialog, SelectedWordFillsTheBoxAndEnterFindsTheNextOne) {
     });
     EXPECT_EQ(search.FindText, u"mot");
     EXPECT_EQ(loader.openings, 1);
+    EXPECT_EQ(loader.owners, std::vector<const platform::Window*>{&form});
 }
 
 TEST_F(FindDialog, FirstOpeningIsEmptyDownwardsAndCannotSearch) {

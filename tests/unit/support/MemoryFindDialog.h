@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryTextBox.h"
@@ -53,7 +54,8 @@ struct MemoryFindDialog : search::FindDialogWindow {
 // Builds a fresh dialog at each opening and lets the test act while it is open.
 class MemoryFindDialogLoader : public search::FindDialogLoader {
 public:
-    std::unique_ptr<search::FindDialogWindow> Build() override {
+    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& owner) override {
+        owners.push_back(&owner);
         auto dialog = std::make_unique<MemoryFindDialog>();
         MemoryFindDialog* built = dialog.get();
         built->form.whileModal = [this, built] {
@@ -68,6 +70,8 @@ public:
     // Runs while the dialog is shown modal, as the user would act on it.
     std::function<void(MemoryFindDialog&)> whileOpen;
     int openings = 0;
+    // The owner each dialog was built over.
+    std::vector<const platform::Window*> owners;
 };
 
 }  // namespace testsupport
