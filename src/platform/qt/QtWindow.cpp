@@ -49,6 +49,18 @@ bool QtWindow::IsMaximized() const {
     return window_ && (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
 }
 
+bool QtWindow::HasFixedSize() const {
+    return window_ && window_->minimumSize() == window_->maximumSize();
+}
+
+// A window of fixed size (a dialog) keeps its client size whatever frame was asked before the
+// decorations were known: once its frame stands at the place asked, the request is met, and
+// the user may move it from there.
+bool QtWindow::Reached(const QRect& outer) const {
+    const QRect frame = FrameGeometry();
+    return HasFixedSize() ? frame.topLeft() == outer.topLeft() : frame == outer;
+}
+
 bool QtWindow::CanPlace() const {
     return window_ && (window_->windowState() & Qt::WindowMinimized) == 0 && !IsMaximized();
 }
@@ -98,7 +110,7 @@ void QtWindow::ApplyPendingOuter() {
     if (!pendingOuter_ || !IsFramedByWindowManager() || !CanPlace()) {
         return;
     }
-    if (FrameGeometry() == *pendingOuter_ || attemptsLeft_ <= 0) {
+    if (Reached(*pendingOuter_) || attemptsLeft_ <= 0) {
         pendingOuter_.reset();
         return;
     }

@@ -71,6 +71,8 @@ private:
 
     bool IsFramedByWindowManager() const;
     bool IsMaximized() const;
+    bool HasFixedSize() const;
+    bool Reached(const QRect& outer) const;
     QRect FrameGeometry() const;
     void Request(const QRect& outer);
     void ApplyPendingOuter();
