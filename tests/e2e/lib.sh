@@ -124,7 +124,7 @@ ini_keys() {
 
 # The colour of one pixel of the main window as #RRGGBB.
 pixel_color() {
-    import -window "$WID" -crop "1x1+$1+$2" txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+    import -window "$WID" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
 }
 
 net_wm_state() {

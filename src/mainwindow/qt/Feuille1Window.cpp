@@ -82,6 +82,11 @@ void Feuille1Window::WireEvents() {
 void Feuille1Window::Start() {
     logic_.Form_Initialize();
     logic_.Form_Load();
+    // On an old system a right click on the note opens the program's own Edit menu: the box's
+    // standard context menu must not follow it. Later systems keep only the standard one.
+    if (logic_.State().WinVer.OldWindows != 0) {
+        texte1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
 }
 
 void Feuille1Window::closeEvent(QCloseEvent* event) {

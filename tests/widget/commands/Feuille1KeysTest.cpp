@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "mainwindow/qt/Feuille1Window.h"
+#include "platform/memory/MemoryServices.h"
+#include "platform/qt/QtPlatform.h"
+#include "search/FindDialogLoader.h"
+
+namespace {
+
+using platform::Rgb;
+using platform::Text;
+
+// Neither secondary window is opened by these tests.
+struct NoFindDialog : search::FindDialogLoader {
+    std::unique_ptr<search::FindDialogWindow> Build() override {
+        ADD_FAILURE() << "the find dialog was opened";
+        return nullptr;
+    }
+};
+
+struct NoAboutBox : about::AboutBoxFactory {
+    std::unique_ptr<about::AboutBox> Create(const platform::Window&) override {
+        ADD_FAILURE() << "the about box was opened";
+        return nullptr;
+    }
+};
+
+// Runs `look` on the next modal widget that opens, from the event loop it runs.
+void WhenModalOpens(std::function<void(QWidget*)> look) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            look(modal);
+        }
+    });
+    timer->start();
+}
+
+// The real main window, started as the program starts it, over Qt's services but for the
+// files, the message boxes and the font chooser, which the test watches.
+class Feuille1Keys : public testing::Test {
+protected:
+    explicit Feuille1Keys(platform::FontChooser* fonts = nullptr)
+        : services{qt.app, qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
+                   files,  qt.os},
+          window(services, state, {findDialogs, aboutBoxes}) {
+        window.Start();
+        QApplication::processEvents();
+        window.Note().setFocus();
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    bool Topmost() const { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+    platform::memory::MemoryFileSystem files;
+    platform::qt::QtPlatform qt{files};
+    platform::memory::MemoryMessageBoxes messages;
+    platform::memory::MemoryFontChooser memoryFonts;
+    platform::Services services;
+    mainwindow::ProgramState state;
+    NoFindDialog findDialogs;
+    NoAboutBox aboutBoxes;
+    mainwindow::qt::Feuille1Window window;
+};
+
+TEST_F(Feuille1Keys, TypedKeysArriveOnceAndShiftF1ThenCtrlF1ConvertAndGiveBack) {
+    QTest::keyClicks(&window.Note(), QStringLiteral("ab"));
+    Press(Qt::Key_Return);
+    QTest::keyClicks(&window.Note(), QStringLiteral("cd"));
+    ASSERT_EQ(window.Note().GetText(), u"ab\r\ncd");
+
+    Press(Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(window.Note().GetText(), u"ab<BR>cd");
+    EXPECT_EQ(state.Global.UndoText, u"ab\r\ncd");
+    Press(Qt::Key_F1, Qt::ControlModifier);
+    EXPECT_EQ(window.Note().GetText(), u"ab\r\ncd");
+    EXPECT_EQ(window.Note().Tag(), u"True");
+}
+
+TEST_F(Feuille1Keys, F2InsertsTheDateAtTheCaretAndF3SavesIt) {
+    Press(Qt::Key_F2);
+    const Text date = window.Note().GetText();
+    ASSERT_EQ(date.size(), 10u);
+    Press(Qt::Key_F3);
+    EXPECT_EQ(files.writes[state.Global.NotePath], 1);
+    EXPECT_EQ(files.files[state.Global.NotePath], platform::ToAscii(date));
+    EXPECT_EQ(window.Note().Tag(), u"False");
+}
+
+TEST_F(Feuille1Keys, CtrlASelectsTheNoteFromTheQuitButtonAndTheNoteStillGetsTheKey) {
+    window.Note().SetText(u"une note");
+    auto* quit = window.findChild<QPushButton*>();
+    ASSERT_NE(quit, nullptr);
+    quit->setFocus();
+    Press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(window.Note().hasFocus());
+    EXPECT_EQ(window.Note().SelLength(), 8);
+    EXPECT_EQ(window.Note().GetText(), u"une note");
+}
+
+TEST_F(Feuille1Keys, AppearanceKeysChangeTheRealBox) {
+    Press(Qt::Key_F4);
+    Press(Qt::Key_F4);
+    EXPECT_EQ(window.Note().BackColor(), (Rgb{0, 0, 0}));
+    Press(Qt::Key_F6);
+    EXPECT_TRUE(window.Note().FontBold());
+    Press(Qt::Key_F9);
+    EXPECT_EQ(window.Note().FontSize(), 12);
+    EXPECT_EQ(state.Global.FontSizePt, 12);
+    EXPECT_NE(window.Note().Tag(), u"True");
+}
+
+TEST_F(Feuille1Keys, F12AndTheHelpBoxSwitchTheStayOnTopHint) {
+    ASSERT_TRUE(Topmost());
+    bool topmostWhileOpen = true;
+    messages.whileOpen = [&](const auto&) { topmostWhileOpen = Topmost(); };
+    Press(Qt::Key_F1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].prompt.starts_with(u"F1 Affiche Aide.\r\n"));
+    EXPECT_FALSE(topmostWhileOpen);
+    EXPECT_TRUE(Topmost());
+
+    Press(Qt::Key_F12);
+    EXPECT_FALSE(Topmost());
+    Press(Qt::Key_F12);
+    EXPECT_TRUE(Topmost());
+}
+
+class Feuille1FontChooser : public Feuille1Keys {
+protected:
+    Feuille1FontChooser() : Feuille1Keys(&qt.fonts) {}
+};
+
+TEST_F(Feuille1FontChooser, F11OpensQtsChooserInFrenchAndTheChoiceReachesTheNote) {
+    QString title;
+    bool topmostWhileOpen = true;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        topmostWhileOpen = Topmost();
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPointSizeF(14);
+        chosen.setItalic(true);
+        dialog->setCurrentFont(chosen);
+        dialog->accept();
+    });
+    Press(Qt::Key_F11);
+    EXPECT_EQ(title, QCoreApplication::translate("QFontDialog", "Select Font"));
+    EXPECT_NE(title, QStringLiteral("Select Font"));
+    EXPECT_FALSE(topmostWhileOpen);
+    EXPECT_TRUE(Topmost());
+    EXPECT_EQ(window.Note().FontName(), u"DejaVu Serif");
+    EXPECT_EQ(window.Note().FontSize(), 14);
+    EXPECT_TRUE(window.Note().FontItalic());
+    EXPECT_FALSE(window.Note().FontBold());
+    EXPECT_EQ(state.Global.FontSizePt, 14);
+    EXPECT_EQ(state.Global.ItalicFlag, -1);
+    EXPECT_EQ(state.Global.BoldFlag, 0);
+}
+
+TEST_F(Feuille1FontChooser, CancelledChooserLeavesTheNotesFont) {
+    const Text name = window.Note().FontName();
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+        dialog->reject();
+    });
+    Press(Qt::Key_F11);
+    EXPECT_EQ(window.Note().FontName(), name);
+    EXPECT_EQ(window.Note().FontSize(), 11);
+    EXPECT_TRUE(Topmost());
+}
+
+}  // namespace
