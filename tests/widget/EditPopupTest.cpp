@@ -17,7 +17,7 @@ namespace {
 // The find dialog has no part in a right click.
 class UnusedFindDialogs : public search::FindDialogLoader {
 public:
-    std::unique_ptr<search::FindDialogWindow> Build() override {
+    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
         ADD_FAILURE() << "the find dialog was opened";
         return nullptr;
     }

@@ -232,9 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Ways, FindDialogClosing, testing::ValuesIn(kCloseCases)
 TEST_F(FindDialogOverMainWindow, OpensCentredOverTheMainWindowThenWhereItWasClosed) {
     platform::qt::QtWindow& main = window.Form();
     Open([&](FrmFindWindow& dialog) {
+        // Placed before it is shown, when no frame is known yet, the dialog is centred by its
+        // client size of 4950 by 1395.
         platform::qt::QtWindow& form = dialog.Form();
-        EXPECT_EQ(form.Left(), main.Left() + (main.Width() - form.Width()) / 2);
-        EXPECT_EQ(form.Top(), main.Top() + (main.Height() - form.Height()) / 2);
+        EXPECT_EQ(form.Left(), main.Left() + (main.Width() - 4950) / 2);
+        EXPECT_EQ(form.Top(), main.Top() + (main.Height() - 1395) / 2);
         form.SetLeft(1500);
         form.SetTop(1800);
         dialog.close();

@@ -19,7 +19,7 @@ using platform::Text;
 
 // Neither secondary window is opened by these tests.
 struct NoFindDialog : search::FindDialogLoader {
-    std::unique_ptr<search::FindDialogWindow> Build() override {
+    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
         ADD_FAILURE() << "the find dialog was opened";
         return nullptr;
     }
