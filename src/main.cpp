@@ -1,6 +1,31 @@
 #include <QApplication>
 
+#include "about/qt/QtAboutBoxFactory.h"
+#include "mainwindow/qt/Feuille1Window.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/TerminationRequests.h"
+#include "search/qt/QtFindDialogLoader.h"
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    return 0;
+    // The program takes no command-line arguments: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
+    // The program ends through its own shutdown sequence, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::PosixFileSystem files;
+    platform::qt::QtPlatform qtPlatform(files);
+    mainwindow::ProgramState state;
+    search::qt::QtFindDialogLoader findDialogs;
+    about::qt::QtAboutBoxFactory aboutBoxes;
+    mainwindow::qt::Feuille1Window window(qtPlatform.services(), state, {findDialogs, aboutBoxes});
+
+    // Log-off and the termination signals end the program the way the Quit button does.
+    platform::qt::TerminationRequests termination;
+    QObject::connect(&termination, &platform::qt::TerminationRequests::requested, &window,
+                     &QWidget::close);
+
+    window.Start();
+    return QApplication::exec();
 }

@@ -22,8 +22,8 @@ fail() {
 cleanup() {
     [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
     [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$E2E_DIR"
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$E2E_DIR" "$E2E_DIR.log" "$E2E_DIR.display"
 }
 trap cleanup EXIT
 
@@ -39,19 +39,13 @@ wait_for() {
 }
 
 start_display() {
-    local n
-    for n in $(seq 40 99); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        if wait_for 100 xdpyinfo; then
-            break
-        fi
-        kill "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
-    [ -n "$XVFB_PID" ] || fail "no X server could be started"
+    # The server picks a free display itself and says which once it accepts connections, so
+    # tests that run one after another or side by side never meet a dying server.
+    Xvfb -displayfd 1 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac >"$E2E_DIR.display" 2>/dev/null &
+    XVFB_PID=$!
+    wait_for 150 grep -q '[0-9]' "$E2E_DIR.display" || fail "no X server could be started"
+    export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR.display")"
+    rm -f "$E2E_DIR.display"
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
     wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
@@ -73,7 +67,7 @@ start_papirel() {
     APP_PID=$!
     WID=""
     for ((i = 0; i < 150; i++)); do
-        WID=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        WID=$(visible_windows_named "$title" | head -n 1)
         [ -n "$WID" ] && break
         sleep 0.1
     done
@@ -122,16 +116,57 @@ ini_keys() {
     grep -a '=' "$INI" | cut -d= -f1 | tr '\n' ' ' | sed 's/ $//'
 }
 
-# The colour of one pixel of the main window as #RRGGBB.
+# The colour of one pixel of the main window's client area as #RRGGBB, read off the screen.
 pixel_color() {
-    import -window "$WID" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
+    local info x y
+    info=$(xwininfo -id "$WID")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    import -window root -crop "1x1+$((x + $1))+$((y + $2))" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1
 }
 
 net_wm_state() {
     xprop -id "$WID" _NET_WM_STATE 2>/dev/null || true
 }
 
-# Windows whose name is exactly $1, visible now.
+# Windows whose name is exactly $1 (xdotool matches without regard to case), visible now.
 visible_windows_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+    local window
+    for window in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ] && echo "$window"
+    done
+    return 0
+}
+
+# The outer frame of the main window in pixels, decorations included: "left top width height".
+frame_geometry() {
+    local info extents left right top bottom x y w h
+    info=$(xwininfo -id "$WID")
+    x=$(echo "$info" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(echo "$info" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(echo "$info" | awk '/Width:/ {print $2}')
+    h=$(echo "$info" | awk '/Height:/ {print $2}')
+    extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r left right top bottom <<<"${extents:-0 0 0 0}"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Presses Enter on each message box named $1 in turn, $2 of them, checking that each appears.
+dismiss_boxes() {
+    local title=$1 count=$2 box
+    for ((n = 1; n <= count; n++)); do
+        box=""
+        for ((i = 0; i < 100; i++)); do
+            box=$(visible_windows_named "$title" | head -n 1)
+            [ -n "$box" ] && break
+            sleep 0.1
+        done
+        [ -n "$box" ] || fail "message box $n of $count titled \"$title\" did not appear"
+        xdotool windowactivate "$box" >/dev/null 2>&1 || true
+        sleep 0.2
+        xdotool key Return
+        # The next box may come back under the same window id: give this one time to go.
+        sleep 0.5
+    done
 }
