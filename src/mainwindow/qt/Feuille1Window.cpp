@@ -56,9 +56,10 @@ void Feuille1Window::BuildControls() {
     barFont.setPointSizeF(8.25);
     barFont.setBold(true);
     barreBoutons_->setFont(barFont);
-    barreBoutons_->resize(Pixels(kClientWidth, this), Pixels(kBarHeight, this));
-    commandeCopyright_->resize(Pixels(kCopyrightWidth, this), Pixels(kButtonHeight, this));
-    commandeQuitter_->resize(Pixels(kQuitWidth, this), Pixels(kButtonHeight, this));
+    // Through the adapters, so that the sizes read back in twips as they were given.
+    bar_.Move(0, 0, kClientWidth, kBarHeight);
+    copyright_.Move(0, 0, kCopyrightWidth, kButtonHeight);
+    quit_.Move(0, 0, kQuitWidth, kButtonHeight);
 
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);

@@ -7,73 +7,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "mainwindow/qt/Feuille1Window.h"
-#include "platform/memory/MemoryServices.h"
-#include "platform/qt/QtPlatform.h"
-#include "search/FindDialogLoader.h"
+#include "support/RealMainWindow.h"
 
 namespace {
 
 using platform::Rgb;
 using platform::Text;
 
-// Neither secondary window is opened by these tests.
-struct NoFindDialog : search::FindDialogLoader {
-    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
-        ADD_FAILURE() << "the find dialog was opened";
-        return nullptr;
-    }
-};
+using widgettests::WhenModalOpens;
 
-struct NoAboutBox : about::AboutBoxFactory {
-    std::unique_ptr<about::AboutBox> Create(const platform::Window&) override {
-        ADD_FAILURE() << "the about box was opened";
-        return nullptr;
-    }
-};
-
-// Runs `look` on the next modal widget that opens, from the event loop it runs.
-void WhenModalOpens(std::function<void(QWidget*)> look) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, look] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            look(modal);
-        }
-    });
-    timer->start();
-}
-
-// The real main window, started as the program starts it, over Qt's services but for the
-// files, the message boxes and the font chooser, which the test watches.
-class Feuille1Keys : public testing::Test {
+class Feuille1Keys : public widgettests::RealMainWindow {
 protected:
-    explicit Feuille1Keys(platform::FontChooser* fonts = nullptr)
-        : services{qt.app, qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
-                   files,  qt.os},
-          window(services, state, {findDialogs, aboutBoxes}) {
-        window.Start();
-        QApplication::processEvents();
-        window.Note().setFocus();
-    }
-
-    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-
-    bool Topmost() const { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-
-    platform::memory::MemoryFileSystem files;
-    platform::qt::QtPlatform qt{files};
-    platform::memory::MemoryMessageBoxes messages;
-    platform::memory::MemoryFontChooser memoryFonts;
-    platform::Services services;
-    mainwindow::ProgramState state;
-    NoFindDialog findDialogs;
-    NoAboutBox aboutBoxes;
-    mainwindow::qt::Feuille1Window window;
+    using RealMainWindow::RealMainWindow;
 };
 
 TEST_F(Feuille1Keys, TypedKeysArriveOnceAndShiftF1ThenCtrlF1ConvertAndGiveBack) {

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "about/AboutBox.h"
+#include "mainwindow/qt/Feuille1Window.h"
+#include "platform/memory/MemoryServices.h"
+#include "platform/qt/QtPlatform.h"
+#include "search/FindDialogLoader.h"
+
+namespace widgettests {
+
+// Neither secondary window is opened by these tests.
+struct NoFindDialog : search::FindDialogLoader {
+    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
+        ADD_FAILURE() << "the find dialog was opened";
+        return nullptr;
+    }
+};
+
+struct NoAboutBox : about::AboutBoxFactory {
+    std::unique_ptr<about::AboutBox> Create(const platform::Window&) override {
+        ADD_FAILURE() << "the about box was opened";
+        return nullptr;
+    }
+};
+
+// Runs `look` on the next modal widget that opens, from the event loop it runs.
+inline void WhenModalOpens(std::function<void(QWidget*)> look) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, look] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            look(modal);
+        }
+    });
+    timer->start();
+}
+
+// The real main window, started as the program starts it, over Qt's services but for the
+// application (so that quitting does not end the test's event loops), the files, the message
+// boxes and the font chooser, which the test watches. The program is /opt/notes/papirel.
+class RealMainWindow : public testing::Test {
+protected:
+    explicit RealMainWindow(platform::FontChooser* fonts = nullptr)
+        : services{app,   qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
+                   files, qt.os},
+          window(services, state, {findDialogs, aboutBoxes}) {
+        window.Start();
+        QApplication::processEvents();
+        window.Note().setFocus();
+    }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    bool Topmost() const { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+    platform::memory::MemoryApplication app;
+    platform::memory::MemoryFileSystem files;
+    platform::qt::QtPlatform qt{files};
+    platform::memory::MemoryMessageBoxes messages;
+    platform::memory::MemoryFontChooser memoryFonts;
+    platform::Services services;
+    mainwindow::ProgramState state;
+    NoFindDialog findDialogs;
+    NoAboutBox aboutBoxes;
+    mainwindow::qt::Feuille1Window window;
+};
+
+}  // namespace widgettests
