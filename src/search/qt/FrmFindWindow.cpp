@@ -4,6 +4,7 @@
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/WrappingCheckBox.h"
 #include "search/FrmFindDesign.h"
 
 namespace search::qt {
@@ -35,7 +36,7 @@ FrmFindWindow::FrmFindWindow(QWidget* owner)
       text1_(new platform::qt::QtLineEdit(this)),
       cmdFind_(new QPushButton(ToQString(design::kCmdFind.caption), this)),
       cmdcancel_(new QPushButton(ToQString(design::kCmdCancel.caption), this)),
-      chkCase_(new QCheckBox(ToQString(design::kChkCase.caption), this)),
+      chkCase_(new platform::qt::WrappingCheckBox(ToQString(design::kChkCase.caption), this)),
       frame1_(new QGroupBox(ToQString(design::kFrame1.caption), this)),
       optUp_(new QRadioButton(ToQString(design::kOptUp.caption), frame1_)),
       optDown_(new QRadioButton(ToQString(design::kOptDown.caption), frame1_)),
