@@ -232,11 +232,14 @@ INSTANTIATE_TEST_SUITE_P(Ways, FindDialogClosing, testing::ValuesIn(kCloseCases)
 TEST_F(FindDialogOverMainWindow, OpensCentredOverTheMainWindowThenWhereItWasClosed) {
     platform::qt::QtWindow& main = window.Form();
     Open([&](FrmFindWindow& dialog) {
-        // Placed before it is shown, when no frame is known yet, the dialog is centred by its
-        // client size of 4950 by 1395.
+        // Placed before it is shown, the dialog is measured with the frame the window manager
+        // gave the main window around its client area of 4950 by 1395, and centred so.
         platform::qt::QtWindow& form = dialog.Form();
-        EXPECT_EQ(form.Left(), main.Left() + (main.Width() - 4950) / 2);
-        EXPECT_EQ(form.Top(), main.Top() + (main.Height() - 1395) / 2);
+        EXPECT_EQ(form.Width() - form.ScaleWidth(), main.Width() - main.ScaleWidth());
+        EXPECT_EQ(form.Height() - form.ScaleHeight(), main.Height() - main.ScaleHeight());
+        EXPECT_EQ(form.ScaleWidth(), 4950);
+        EXPECT_EQ(form.Left(), main.Left() + (main.Width() - form.Width()) / 2);
+        EXPECT_EQ(form.Top(), main.Top() + (main.Height() - form.Height()) / 2);
         form.SetLeft(1500);
         form.SetTop(1800);
         dialog.close();

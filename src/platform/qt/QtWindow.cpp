@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindow.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QEvent>
@@ -73,7 +74,24 @@ QRect QtWindow::FrameGeometry() const {
     // QWidget::frameGeometry() may still use the margins of the frame before a maximise;
     // the native window asks for the current ones.
     const QWindow* handle = window_->windowHandle();
-    return handle != nullptr ? handle->frameGeometry() : window_->frameGeometry();
+    if (IsFramedByWindowManager()) {
+        return handle->frameGeometry();
+    }
+    // Not framed yet: a dialog is measured (and centred) before it is first shown, and its
+    // frame will be like the one the window manager gave the windows already on screen.
+    const QRect client = handle != nullptr ? handle->geometry() : window_->geometry();
+    return client.marginsAdded(FrameMarginsOfShownWindows());
+}
+
+QMargins QtWindow::FrameMarginsOfShownWindows() const {
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        const QWindow* handle = other->windowHandle();
+        if (other != window_ && other->isVisible() && handle != nullptr &&
+            !handle->frameMargins().isNull()) {
+            return handle->frameMargins();
+        }
+    }
+    return QMargins();
 }
 
 QRect QtWindow::PixelRect() const {
@@ -88,10 +106,8 @@ QRect QtWindow::PixelRect() const {
 }
 
 void QtWindow::Request(const QRect& outer) {
-    QMargins frame;
-    if (IsFramedByWindowManager()) {
-        frame = window_->windowHandle()->frameMargins();
-    }
+    const QMargins frame = IsFramedByWindowManager() ? window_->windowHandle()->frameMargins()
+                                                     : FrameMarginsOfShownWindows();
     // A top-level widget's position is that of its frame; its size is the client area's.
     window_->move(outer.topLeft());
     window_->resize(std::max(0, outer.width() - frame.left() - frame.right()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -74,6 +75,7 @@ private:
     bool HasFixedSize() const;
     bool Reached(const QRect& outer) const;
     QRect FrameGeometry() const;
+    QMargins FrameMarginsOfShownWindows() const;
     void Request(const QRect& outer);
     void ApplyPendingOuter();
 
