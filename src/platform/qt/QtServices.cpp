@@ -89,6 +89,8 @@ void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
     box.exec();
 }
 
-void QtApplication::End() { QCoreApplication::exit(0); }
+void QtApplication::End() {
+    QCoreApplication::exit(0);
+}
 
 }  // namespace platform::qt
