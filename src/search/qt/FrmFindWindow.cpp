@@ -57,6 +57,11 @@ void FrmFindWindow::BuildControls() {
     setWindowTitle(ToQString(design::kCaption));
     const platform::qt::Dpi dpi = platform::qt::DpiOf(this);
     setFixedSize(Pixels(design::kClientWidth, dpi.x), Pixels(design::kClientHeight, dpi.y));
+    // The places in twips were drawn for the classic 8-point dialog font: the default family
+    // at that size keeps every caption inside its control.
+    QFont dialogFont = font();
+    dialogFont.setPointSizeF(8);
+    setFont(dialogFont);
 
     Design(*text1_, design::kText1);
     Design(*cmdFind_, design::kCmdFind);
