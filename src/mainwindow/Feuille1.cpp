@@ -8,11 +8,6 @@ namespace mainwindow {
 using platform::MousePointer;
 using platform::Text;
 
-namespace {
-constexpr std::int16_t kMinimized = 1;
-constexpr std::int16_t kNormal = 0;
-}  // namespace
-
 Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
                    SecondaryWindows windows)
     : controls_(controls),
@@ -60,8 +55,8 @@ void Feuille1::Form_Load() {
 
 void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
     savedWindowState_ = controls_.form.GetWindowState();
-    if (savedWindowState_ == kMinimized) {
-        controls_.form.SetWindowState(kNormal);
+    if (savedWindowState_ == static_cast<std::int16_t>(platform::WindowState::Minimized)) {
+        controls_.form.SetWindowState(static_cast<std::int16_t>(platform::WindowState::Normal));
     }
     settings::SaveSettings(ini_, {controls_.form, controls_.Texte1, services_.app, state_.Global},
                            savedWindowState_);

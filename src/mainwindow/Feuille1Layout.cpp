@@ -5,7 +5,6 @@ namespace mainwindow {
 
 namespace {
 constexpr double kCopyrightRightMargin = 100;
-constexpr std::int16_t kMinimized = 1;
 }  // namespace
 
 // Every step may fail (a negative height while the window is minimised or tiny); a failed
@@ -25,7 +24,10 @@ void Feuille1::LayoutControls() {
 
 void Feuille1::Form_Resize() {
     LayoutControls();
-    const std::int16_t notMinimized = controls_.form.GetWindowState() != kMinimized ? -1 : 0;
+    const bool minimized = controls_.form.GetWindowState() ==
+                           static_cast<std::int16_t>(platform::WindowState::Minimized);
+    // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.
+    const std::int16_t notMinimized = minimized ? 0 : -1;
     if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
         SetTopmost();
     }

@@ -1,5 +1,7 @@
 #include "mainwindow/NoteFile.h"
 
+#include "helpers/ReportFailure.h"
+
 namespace mainwindow {
 
 std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path) {
@@ -30,11 +32,7 @@ void NoteFile::WriteNoteFile(const platform::Text& path) {
 }
 
 void NoteFile::ReportFailure(platform::TextView message, const platform::Text& path) {
-    services_.screen.SetMousePointer(platform::MousePointer::Default);
-    platform::Text prompt(message);
-    prompt += path;
-    prompt += u".";
-    services_.messages.Show(prompt, platform::MessageStyle::Warning, services_.app.ExeName());
+    helpers::ReportFailure(services_, platform::Text(message) + path + u".");
 }
 
 }  // namespace mainwindow

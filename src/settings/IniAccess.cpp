@@ -1,5 +1,7 @@
 #include "settings/IniAccess.h"
 
+#include "helpers/ReportFailure.h"
+
 namespace settings {
 
 namespace {
@@ -16,9 +18,7 @@ void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
     if (profile_.WriteString(section, key, value, global_.IniPath)) {
         return;
     }
-    services_.screen.SetMousePointer(platform::MousePointer::Default);
-    services_.messages.Show(u"Erreur pendant l'écriture du fichier INI",
-                            platform::MessageStyle::Warning, services_.app.ExeName());
+    helpers::ReportFailure(services_, u"Erreur pendant l'écriture du fichier INI");
 }
 
 }  // namespace settings
