@@ -26,7 +26,7 @@ tools=$(mktemp -d /tmp/papirel-compare-build.XXXXXX)
 cmake -S "$here/compare" -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$tools" >/dev/null
 
-# shellcheck source=../tests/e2e/lib.sh
+# shellcheck source=tests/e2e/lib.sh
 source "$here/../tests/e2e/lib.sh" "$papirel"
 trap 'cleanup; rm -rf "$tools"' EXIT
 start_display
