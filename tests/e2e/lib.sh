@@ -170,3 +170,16 @@ dismiss_boxes() {
         sleep 0.5
     done
 }
+
+# Waits up to $2 tenths of a second (50 unless told) for a visible window named exactly $1 and
+# prints its id; fails when none comes.
+wait_window_named() {
+    local window="" tenths=${2:-50}
+    for ((i = 0; i < tenths; i++)); do
+        window=$(visible_windows_named "$1" | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the window \"$1\" did not open"
+    echo "$window"
+}

@@ -35,6 +35,13 @@ TEST_F(Feuille1Window, StartsVisibleInTheFirstRunLook) {
     EXPECT_EQ(app.Title(), u"Papirel");
 }
 
+// The picture is linked into the programs that show the windows, not left in a library whose
+// resource initialiser the linker may drop.
+TEST_F(Feuille1Window, CarriesItsThirtyTwoPixelIcon) {
+    ASSERT_FALSE(window.windowIcon().isNull());
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
 TEST_F(Feuille1Window, NoteFillsTheClientAreaAboveTheBarAndFollowsResizes) {
     for (const QSize size : {QSize(448, 319), QSize(700, 500), QSize(300, 200)}) {
         window.resize(size);
