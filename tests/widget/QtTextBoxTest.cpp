@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <string>
 
+#include "platform/memory/MemoryTextBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/TextBreaks.h"
@@ -321,6 +322,22 @@ TEST_F(TextBoxTest, ColoursAreTheSameWhetherFocusedOrNot) {
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Base), QColor(4, 5, 6));
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight),
               colours.color(QPalette::Active, QPalette::Highlight));
+}
+
+// The in-memory box stands in for this one in the unit tests: both start from the look a text
+// box has at design time.
+TEST(TextBoxStart, RealAndMemoryBoxesStartWhiteWithBlackArial825Regular) {
+    QtTextBox real;
+    memory::MemoryTextBox fake;
+    for (const TextBox* box :
+         {static_cast<const TextBox*>(&real), static_cast<const TextBox*>(&fake)}) {
+        EXPECT_EQ(box->BackColor(), (Rgb{255, 255, 255}));
+        EXPECT_EQ(box->ForeColor(), (Rgb{0, 0, 0}));
+        EXPECT_EQ(box->FontName(), u"Arial");
+        EXPECT_EQ(box->FontSize(), 8.25);
+        EXPECT_FALSE(box->FontBold());
+        EXPECT_FALSE(box->FontItalic());
+    }
 }
 
 TEST_F(TextBoxTest, TagIsStoredAsWritten) {

@@ -64,6 +64,13 @@ QtTextBox::QtTextBox(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    // A new text box looks as one drawn at design time: white, black "Arial" 8.25 points,
+    // regular. A setting it then refuses leaves this look, never the toolkit's own.
+    QFont design(QStringLiteral("Arial"));
+    design.setPointSizeF(8.25);
+    setFont(design);
+    SetWidgetColor(*this, QPalette::Base, Rgb{255, 255, 255});
+    SetWidgetColor(*this, QPalette::Text, Rgb{0, 0, 0});
     KeepSelectionColoursWhenInactive(*this);
     connect(document(), &QTextDocument::contentsChange, this, &QtTextBox::OnContentsChange);
 }

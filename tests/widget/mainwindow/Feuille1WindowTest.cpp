@@ -14,6 +14,8 @@ using platform::Rgb;
 // The real main window offscreen, over Qt's services with the files in memory.
 class Feuille1Window : public widgettests::RealMainWindow {
 protected:
+    using RealMainWindow::RealMainWindow;
+
     const mainwindow::Feuille1Controls& controls() { return window.Logic().Controls(); }
 
     std::string Settings() {
@@ -40,6 +42,30 @@ TEST_F(Feuille1Window, StartsVisibleInTheFirstRunLook) {
 TEST_F(Feuille1Window, CarriesItsThirtyTwoPixelIcon) {
     ASSERT_FALSE(window.windowIcon().isNull());
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+// Settings the note box refuses leave its design-time look, which the next save writes back.
+class Feuille1WindowWithRefusedLook : public Feuille1Window {
+protected:
+    Feuille1WindowWithRefusedLook()
+        : Feuille1Window(nullptr,
+                         "[fiche]\r\nC_Fond=16\r\nC_Texte=-3\r\n"
+                         "Police=papirel-no-such-font\r\nC_Taille=5000\r\n") {}
+};
+
+TEST_F(Feuille1WindowWithRefusedLook, KeepsTheDesignTimeLookAndSavesArial) {
+    EXPECT_EQ(window.Note().BackColor(), (Rgb{255, 255, 255}));
+    EXPECT_EQ(window.Note().ForeColor(), (Rgb{0, 0, 0}));
+    EXPECT_EQ(window.Note().FontName(), u"Arial");
+    EXPECT_EQ(window.Note().FontSize(), 8.25);
+    EXPECT_FALSE(window.Note().FontBold());
+    EXPECT_FALSE(window.Note().FontItalic());
+    window.Logic().Commande_quitter_Click();
+    QApplication::processEvents();
+    const std::string settings = Settings();
+    EXPECT_NE(settings.find("C_Fond=16\r\nC_Texte=-3\r\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("C_Taille=5000\r\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Police=Arial\r\n"), std::string::npos) << settings;
 }
 
 TEST_F(Feuille1Window, NoteFillsTheClientAreaAboveTheBarAndFollowsResizes) {
