@@ -183,3 +183,16 @@ wait_window_named() {
     [ -n "$window" ] || fail "the window \"$1\" did not open"
     echo "$window"
 }
+
+# Waits up to fifteen seconds for a visible window that `xdotool search` finds with the
+# arguments given (--pid N, --class NAME, ...) and prints its id; fails when none comes.
+wait_window_matching() {
+    local window=""
+    for ((i = 0; i < 150; i++)); do
+        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window matching $* appeared"
+    echo "$window"
+}

@@ -147,9 +147,13 @@ Text QtWindow::Caption() const {
 }
 
 void QtWindow::SetCaption(const Text& caption) {
-    if (window_) {
-        window_->setWindowTitle(TitleFromCaption(ToQString(caption)));
+    if (!window_) {
+        return;
     }
+    // Without a display name Qt shows the application's name in place of an empty title; an
+    // empty display name leaves every title as the program wrote it, the empty one included.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(""));
+    window_->setWindowTitle(TitleFromCaption(ToQString(caption)));
 }
 
 std::int16_t QtWindow::GetWindowState() const {
