@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/Twips.h"
 
 namespace about::qt {
@@ -71,9 +72,11 @@ void Feuille2Window::BuildControls() {
     };
     setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
 
-    // Neither the default nor the cancel button; like any focused button it answers Space.
+    // Neither the default nor the cancel button; like any focused button it answers Space and
+    // Enter.
     commandeOk_->setAutoDefault(false);
     commandeOk_->setDefault(false);
+    (new platform::qt::EnterPressesButton(this))->Watch(commandeOk_);
     commandeOk_->setGeometry(pixels(kOkLeft), pixels(kOkTop), pixels(kOkWidth), pixels(kOkHeight));
 
     QPalette panelColours = obj_->palette();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 
+#include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/Twips.h"
 
 namespace mainwindow::qt {
@@ -60,6 +61,9 @@ void Feuille1Window::BuildControls() {
     bar_.Move(0, 0, kClientWidth, kBarHeight);
     copyright_.Move(0, 0, kCopyrightWidth, kButtonHeight);
     quit_.Move(0, 0, kQuitWidth, kButtonHeight);
+    auto* enterPresses = new platform::qt::EnterPressesButton(this);
+    enterPresses->Watch(commandeCopyright_);
+    enterPresses->Watch(commandeQuitter_);
 
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);

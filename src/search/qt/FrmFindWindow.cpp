@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 #include "platform/qt/WrappingCheckBox.h"
@@ -72,7 +73,12 @@ void FrmFindWindow::BuildControls() {
     Design(*optDown_, design::kOptDown);
     Design(*label1_, design::kLabel1);
 
+    // Enter presses Chercher wherever the focus is but on a button, and a button that holds
+    // the focus itself.
     cmdFind_->setDefault(true);
+    auto* enterPresses = new platform::qt::EnterPressesButton(this);
+    enterPresses->Watch(cmdFind_);
+    enterPresses->Watch(cmdcancel_);
     optDown_->setChecked(true);
     label1_->setBuddy(text1_);
 }
