@@ -27,5 +27,6 @@ int main(int argc, char* argv[]) {
                      &QWidget::close);
 
     window.Start();
-    return QApplication::exec();
+    // A termination request that came during start-up has already run the shutdown sequence.
+    return window.Unloaded() ? 0 : QApplication::exec();
 }

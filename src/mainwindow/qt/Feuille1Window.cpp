@@ -104,6 +104,13 @@ void Feuille1Window::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void Feuille1Window::setVisible(bool visible) {
+    if (visible && unloading_) {
+        return;
+    }
+    QWidget::setVisible(visible);
+}
+
 void Feuille1Window::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isVisible()) {

@@ -24,6 +24,12 @@ public:
     // Raises the initialise and load events: the start-up sequence, which shows the window.
     void Start();
 
+    // True once the window was unloaded: the shutdown sequence has run and the program ends.
+    bool Unloaded() const { return unloading_; }
+    // An unloaded window never shows again, whatever the code that was running when the
+    // program ended still asks on its way out.
+    void setVisible(bool visible) override;
+
     Feuille1& Logic() { return logic_; }
     platform::qt::QtTextBox& Note() { return *texte1_; }
     platform::qt::QtWindow& Form() { return form_; }

@@ -104,6 +104,19 @@ TEST_F(Feuille1Window, QuitSavesTheThirteenSettingsAndWritesNoEmptyNote) {
     EXPECT_FALSE(files.files.contains(state.Global.NotePath));
 }
 
+// Code that was running when the program ended (a modal window's opener putting the window
+// back into the topmost band, the rest of the start-up) cannot show it again.
+TEST_F(Feuille1Window, AnUnloadedWindowNeverShowsAgain) {
+    EXPECT_FALSE(window.Unloaded());
+    window.close();
+    EXPECT_TRUE(window.Unloaded());
+    window.Logic().SetTopmost();
+    window.Logic().Controls().form.Show();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(app.ends, 1);
+}
+
 TEST_F(Feuille1Window, TypedNoteIsWrittenOnceByTheCloseBox) {
     QTest::keyClicks(&window.Note(), QStringLiteral("abc"));
     window.close();
