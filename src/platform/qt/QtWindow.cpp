@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -156,6 +158,17 @@ void QtWindow::SetCaption(const Text& caption) {
     window_->setWindowTitle(TitleFromCaption(ToQString(caption)));
 }
 
+void QtWindow::AwaitClientGeometry(const QRect& client) {
+    const QDeadlineTimer deadline(kWindowManagerWait);
+    // Wakes the wait below when the window manager sends nothing.
+    QTimer tick;
+    tick.start(kWindowManagerPoll);
+    while (window_ && window_->geometry() != client && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::WaitForMoreEvents);
+    }
+}
+
 std::int16_t QtWindow::GetWindowState() const {
     if (!window_) {
         return 0;
@@ -176,9 +189,19 @@ bool QtWindow::SetWindowState(std::int16_t state) {
     }
     const Qt::WindowStates current = window_->windowState() & ~Qt::WindowActive;
     switch (static_cast<WindowState>(state)) {
-        case WindowState::Normal:
+        case WindowState::Normal: {
+            const bool maximisedBeneath = window_->isVisible() &&
+                                          current.testFlag(Qt::WindowMinimized) &&
+                                          current.testFlag(Qt::WindowMaximized);
+            const QRect normal = window_->normalGeometry();
             window_->setWindowState(Qt::WindowNoState);
+            // The window manager gives the normal frame back a moment later; whoever restores
+            // the window reads that frame at once.
+            if (maximisedBeneath) {
+                AwaitClientGeometry(normal);
+            }
             return true;
+        }
         case WindowState::Minimized:
             // Keeps a maximised window's state beneath, so that restoring it maximises again.
             window_->setWindowState(current | Qt::WindowMinimized);

@@ -34,7 +34,9 @@ public:
     void SetCaption(const Text& caption) override;
 
     std::int16_t GetWindowState() const override;
-    // Before the first show, the state is the one the window comes up in.
+    // Before the first show, the state is the one the window comes up in. A window restored
+    // from minimised to normal while it was maximised beneath is given back its normal frame
+    // before this returns.
     bool SetWindowState(std::int16_t state) override;
 
     void SetMousePointer(MousePointer pointer) override;
@@ -69,6 +71,10 @@ protected:
 
 private:
     static constexpr int kPlacementAttempts = 4;
+    // Milliseconds a window manager is given to answer a change of state, and how often the
+    // window is looked at meanwhile.
+    static constexpr int kWindowManagerWait = 2000;
+    static constexpr int kWindowManagerPoll = 20;
 
     bool IsFramedByWindowManager() const;
     bool IsMaximized() const;
@@ -78,6 +84,9 @@ private:
     QMargins FrameMarginsOfShownWindows() const;
     void Request(const QRect& outer);
     void ApplyPendingOuter();
+    // Runs the events, but the user's, until the window's client area stands at `client` or
+    // the window manager's time is up.
+    void AwaitClientGeometry(const QRect& client);
 
     QPointer<QWidget> window_;
     // The outer frame asked for and not yet seen in place.
