@@ -270,6 +270,9 @@ void QtWindow::SetTopmostBand(bool topmost) {
     }
     if (!window_->isVisible()) {
         window_->show();
+    } else if (!topmost) {
+        // Out of the band, the window stands above every window that is not topmost.
+        window_->raise();
     }
 }
 

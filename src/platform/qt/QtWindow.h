@@ -48,7 +48,8 @@ public:
     void Unload() override;
 
     // Switches the stay-on-top hint on the live native window, which neither moves, resizes
-    // nor re-creates it (_NET_WM_STATE_ABOVE under X11), and shows the window when hidden.
+    // nor re-creates it (_NET_WM_STATE_ABOVE under X11), and shows the window when hidden. A
+    // window leaving the band is raised above the windows that are not topmost.
     void SetTopmostBand(bool topmost) override;
 
     // True when the window's focus widget is a text box or a one-line edit.
