@@ -47,6 +47,13 @@ void ApplyChosenFont(const platform::FontChoice& font, TextBox& note, GLOBAL& gl
     note.SetFontItalic(font.italic);
     global.ItalicFlag = AsFlag(note.FontItalic());
     note.SetFontName(font.name);
+    // A style the old font could not take may be one the new font has.
+    if (font.bold && !note.FontBold() && note.SetFontBold(true)) {
+        global.BoldFlag = AsFlag(true);
+    }
+    if (font.italic && !note.FontItalic() && note.SetFontItalic(true)) {
+        global.ItalicFlag = AsFlag(true);
+    }
     if (note.SetFontSize(font.size)) {
         if (const std::optional<std::int16_t> whole = helpers::RoundTo16Bits(font.size)) {
             global.FontSizePt = *whole;

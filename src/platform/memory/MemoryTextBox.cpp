@@ -62,7 +62,7 @@ bool MemoryTextBox::SetFontSize(double points) {
 }
 
 bool MemoryTextBox::SetFontBold(bool bold) {
-    if (bold && refuseBold) {
+    if (bold && (refuseBold || fontsWithoutBold.contains(fontName_))) {
         return false;
     }
     bold_ = bold;
@@ -70,7 +70,7 @@ bool MemoryTextBox::SetFontBold(bool bold) {
 }
 
 bool MemoryTextBox::SetFontItalic(bool italic) {
-    if (italic && refuseItalic) {
+    if (italic && (refuseItalic || fontsWithoutItalic.contains(fontName_))) {
         return false;
     }
     italic_ = italic;

@@ -10,7 +10,9 @@ namespace platform::memory {
 
 // A text box that holds its text as given and counts every write, with the font rules of
 // the real one: sizes from 1 to 1638 points and only the names in `installedFonts`.
-// Tests can make it refuse bold or italic as a font without those styles would.
+// Like the real one, it refuses bold or italic while its font has no such style (the fonts
+// named in `fontsWithoutBold` and `fontsWithoutItalic`); tests can also make it refuse a style
+// whatever the font.
 class MemoryTextBox : public MemoryControl, public TextBox {
 public:
     MemoryTextBox();
@@ -52,6 +54,8 @@ public:
 
     std::function<void()> onChange;
     std::set<Text> installedFonts;
+    std::set<Text> fontsWithoutBold;
+    std::set<Text> fontsWithoutItalic;
     bool refuseBold = false;
     bool refuseItalic = false;
     bool focused = false;

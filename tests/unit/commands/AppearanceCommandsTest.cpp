@@ -216,6 +216,26 @@ TEST_F(Appearance, ChoiceTheBoxRefusesIsNotRecorded) {
     EXPECT_EQ(state.Global.FontSizePt, 11);
 }
 
+// The style is copied before the name, so it is first tried on the old font; a style only the
+// new font has is still taken, and saved.
+TEST_F(Appearance, ChosenStyleIsKeptWhenOnlyTheNewFontHasIt) {
+    Start();
+    note.installedFonts.insert(u"Terminal");
+    note.fontsWithoutBold = {u"Terminal"};
+    note.fontsWithoutItalic = {u"Terminal"};
+    ASSERT_TRUE(note.SetFontName(u"Terminal"));
+    platform.fonts.answer = FontChoice{true, true, u"Times New Roman", 12};
+    Press(kKeyF11);
+    EXPECT_EQ(note.FontName(), u"Times New Roman");
+    EXPECT_TRUE(note.FontBold());
+    EXPECT_TRUE(note.FontItalic());
+    EXPECT_EQ(state.Global.BoldFlag, -1);
+    EXPECT_EQ(state.Global.ItalicFlag, -1);
+    Quit();
+    const std::string ini = File(kIniPath);
+    EXPECT_NE(ini.find("\r\nC_Gras=-1\r\nC_Ital=-1\r\n"), std::string::npos) << ini;
+}
+
 TEST_F(Appearance, ChangesAreSavedAtExit) {
     Start();
     Press(kKeyF4);
