@@ -188,6 +188,18 @@ TEST_F(FindDialogOverMainWindow, EnterSearchesOnAndTheDialogStaysOpen) {
     EXPECT_EQ(Search().FindText, u"abc");
 }
 
+TEST_F(FindDialogOverMainWindow, ALongSelectionPrefillsTheSearchBoxInFull) {
+    const Text longText(40000, u'x');
+    window.Note().SetText(longText + u"y");
+    window.Note().SetSelLength(40000);
+    Open([&](FrmFindWindow& dialog) {
+        EXPECT_EQ(dialog.SearchBox().GetText(), longText);
+        EXPECT_EQ(dialog.SearchBox().SelLength(), 40000);
+        dialog.CancelButton().click();
+    });
+    EXPECT_EQ(Search().FindText, longText);
+}
+
 struct CloseCase {
     const char* name;
     void (*close)(FrmFindWindow&);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/memory/MemoryTextBox.h"
 #include "platform/qt/QtLineEdit.h"
 
 namespace platform::qt {
@@ -44,6 +45,19 @@ TEST_F(LineEdit, SelTextReplacesTheSelectionOrInsertsAtTheCaret) {
     box.SetSelText(u">");
     EXPECT_EQ(box.GetText(), u">un autre");
     EXPECT_EQ(box.TextLength(), 9);
+}
+
+// No length limit of its own, like the in-memory box that stands in for it in the unit tests.
+TEST_F(LineEdit, TakesATextOfAnyLengthLikeTheMemoryBox) {
+    const Text longText(40000, u'x');
+    memory::MemoryTextBox fake;
+    for (TextBox* textBox : {static_cast<TextBox*>(&box), static_cast<TextBox*>(&fake)}) {
+        textBox->SetText(longText);
+        EXPECT_EQ(textBox->TextLength(), 40000);
+        textBox->SetSelStart(40000);
+        textBox->SetSelText(u"y");
+        EXPECT_EQ(textBox->GetText(), longText + u"y");
+    }
 }
 
 TEST_F(LineEdit, ChangeEventOnlyForARealChange) {

@@ -1,6 +1,7 @@
 #include "platform/qt/QtLineEdit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
@@ -8,6 +9,8 @@
 namespace platform::qt {
 
 QtLineEdit::QtLineEdit(QWidget* parent) : QLineEdit(parent), QtControl(this) {
+    // A text box has no length limit of its own; QLineEdit would cut at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     KeepSelectionColoursWhenInactive(*this);
 }
 
