@@ -43,7 +43,16 @@ count_of() {
     echo "$colours" | awk -v c="$1" 'index($0, c) {gsub(":", "", $1); n += $1} END {print n + 0}'
 }
 grey=$(count_of "#C0C0C0")
-green=$(count_of "#008000")
+# The credit's regular strokes are smoothed into the grey: a pixel counts as the credit's when
+# green clearly dominates it.
+green=$(echo "$colours" | awk '
+    function digit(c) { return index("0123456789ABCDEF", c) - 1 }
+    function byte(text) { return digit(substr(text, 1, 1)) * 16 + digit(substr(text, 2, 1)) }
+    match($0, /#[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/) {
+        hex = toupper(substr($0, RSTART + 1, 6))
+        r = byte(substr(hex, 1, 2)); g = byte(substr(hex, 3, 2)); b = byte(substr(hex, 5, 2))
+        if (g > r + 40 && g > b + 40) { gsub(":", "", $1); n += $1 }
+    } END {print n + 0}')
 white=$(count_of "#FFFFFF")
 ((grey > 5000)) || fail "the grey panel is missing ($grey pixels)"
 ((green > 50)) || fail "the green credit is missing ($green pixels)"

@@ -58,7 +58,10 @@ TEST_F(AboutBoxWindowTest, LoadCentresThePanelTheButtonAndTheGreenCredit) {
     EXPECT_LE(std::abs(2 * label->y() + label->height() - box->Panel()->height()), 2);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
-    EXPECT_TRUE(label->font().bold());
+    // No font of its own: the toolkit's default, not the panel's bold one.
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_EQ(label->font().family(), QApplication::font().family());
+    EXPECT_EQ(label->font().pointSizeF(), 8);
 }
 
 // The panel looks raised: light top and left edges, darker bottom and right edges, grey inside.
@@ -68,7 +71,10 @@ TEST_F(AboutBoxWindowTest, PanelIsGreyWithALightTopLeftAndADarkBottomRight) {
     const int bottom = Pixels(495 - 15);
     EXPECT_EQ(QColor(panel.pixel(1, 10)), QColor(Qt::white));
     EXPECT_EQ(QColor(panel.pixel(10, 1)), QColor(Qt::white));
+    // The bottom and right edges take the default line colour, the window text's.
     const QColor shade = box->Line(3)->color();
+    EXPECT_EQ(shade, box->Panel()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(box->Line(4)->color(), shade);
     EXPECT_LT(shade.lightness(), 192);
     EXPECT_EQ(panel.pixel(10, bottom), shade.rgb());
     EXPECT_EQ(panel.pixel(right, 10), shade.rgb());

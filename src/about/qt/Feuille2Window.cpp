@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/Twips.h"
 
@@ -52,9 +53,9 @@ Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm
       etiquette1_(new platform::qt::QtLabel(obj_)),
       l1_(new platform::qt::QtLine(obj_, kLightEdge)),
       l2_(new platform::qt::QtLine(obj_, kLightEdge)),
-      // The shaded side takes the toolkit's own colour for it.
-      l3_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::Dark))),
-      l4_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::Dark))),
+      // The shaded side is drawn in the toolkit's default line colour, the window text's.
+      l3_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::WindowText))),
+      l4_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::WindowText))),
       form_(this),
       ok_(commandeOk_),
       objControl_(obj_),
@@ -87,7 +88,9 @@ void Feuille2Window::BuildControls() {
     obj_->setGeometry(pixels(kPanelLeft), pixels(kPanelTop), pixels(kPanelWidth),
                       pixels(kPanelHeight));
 
-    // The label has no font of its own: it shows the panel's.
+    // The label has no font of its own: it shows the toolkit's default dialog font, not the
+    // panel's bold one.
+    etiquette1_->setFont(platform::qt::ClassicDialogFont());
     QPalette labelColours = etiquette1_->palette();
     labelColours.setColor(QPalette::WindowText, kCreditGreen);
     etiquette1_->setPalette(labelColours);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -58,11 +59,7 @@ void FrmFindWindow::BuildControls() {
     setWindowTitle(ToQString(design::kCaption));
     const platform::qt::Dpi dpi = platform::qt::DpiOf(this);
     setFixedSize(Pixels(design::kClientWidth, dpi.x), Pixels(design::kClientHeight, dpi.y));
-    // The places in twips were drawn for the classic 8-point dialog font: the default family
-    // at that size keeps every caption inside its control.
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    setFont(platform::qt::ClassicDialogFont());
 
     Design(*text1_, design::kText1);
     Design(*cmdFind_, design::kCmdFind);
