@@ -65,11 +65,15 @@ TEST(Screen, HourglassOnceAndDefaultTakesEveryOverrideAway) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(Clipboard, HoldsExactTextOrNothing) {
+TEST(Clipboard, HoldsTextWithTheDesktopsLineBreaksOrNothing) {
     QtClipboard clipboard;
-    clipboard.SetText(u"a\r\nb\0c"s);
+    clipboard.SetText(u"a\r\nb\0c\rd"s);
     EXPECT_TRUE(clipboard.HasText());
-    EXPECT_EQ(clipboard.GetText(), u"a\r\nb\0c"s);
+    EXPECT_EQ(ToText(QGuiApplication::clipboard()->text()), u"a\nb\0c\nd"s);
+    EXPECT_EQ(clipboard.GetText(), u"a\r\nb\0c\r\nd"s);
+    // What another program put there comes in with the note's line breaks.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ny\r\nz\r"));
+    EXPECT_EQ(clipboard.GetText(), u"x\r\ny\r\nz\r\n");
     clipboard.Clear();
     EXPECT_FALSE(clipboard.HasText());
     auto* picture = new QMimeData;
@@ -77,23 +81,6 @@ TEST(Clipboard, HoldsExactTextOrNothing) {
     QGuiApplication::clipboard()->setMimeData(picture);
     EXPECT_FALSE(clipboard.HasText());
 }
-
-struct LabelCase {
-    Text text;
-    Text shown;
-};
-
-class LabelLineBreaks : public testing::TestWithParam<LabelCase> {};
-
-TEST_P(LabelLineBreaks, BecomeOneLineFeedEach) {
-    EXPECT_EQ(WithLabelLineBreaks(GetParam().text), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LabelLineBreaks,
-                         testing::Values(LabelCase{u"a\r\nb", u"a\nb"}, LabelCase{u"a\rb", u"a\nb"},
-                                         LabelCase{u"a\nb", u"a\nb"},
-                                         LabelCase{u"\r\n\r\n", u"\n\n"},
-                                         LabelCase{u"\n\r", u"\n\n"}));
 
 struct ShownBox {
     QString title;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -263,24 +266,44 @@ TEST_F(TextBoxTest, UndoAndRedoOfProgramWritesAreExact) {
     EXPECT_EQ(box.GetText(), u"[x\ny\0]"s);
 }
 
-TEST_F(TextBoxTest, PasteKeepsTheClipboardsCharacters) {
-    QGuiApplication::clipboard()->setText(ToQString(u"p\r\nq\0r\ns\u2029"s));
+// The clipboard speaks the desktop's LF; the note CR LF. Every other character passes as it is.
+TEST_F(TextBoxTest, PasteMakesEachLoneBreakACrLfAndKeepsTheOtherCharacters) {
+    QGuiApplication::clipboard()->setText(ToQString(u"p\r\nq\0r\ns\u2029\rt"s));
     box.SetText(u"[]");
     box.SetSelStart(1);
     changes.clear();
     Type(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(box.GetText(), u"[p\r\nq\0r\ns\u2029]"s);
-    EXPECT_EQ(LineBreaksShown(), 2);
-    EXPECT_EQ(box.SelStart(), 10);
+    EXPECT_EQ(box.GetText(), u"[p\r\nq\0r\r\ns\u2029\r\nt]"s);
+    EXPECT_EQ(LineBreaksShown(), 3);
+    EXPECT_EQ(box.SelStart(), 14);
     EXPECT_EQ(changes.count(), 1);
 }
 
-TEST_F(TextBoxTest, CopyTakesTheExactCharacters) {
-    box.SetText(u"a\0b\rc\r\nd"s);
+TEST_F(TextBoxTest, CopyAndCutGiveTheDesktopLfBreaks) {
+    box.SetText(u"a\0b\rc\r\nd\ne"s);
     box.SetSelStart(1);
-    box.SetSelLength(6);
+    box.SetSelLength(8);
     Type(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ToText(QGuiApplication::clipboard()->text()), u"\0b\rc\r\n"s);
+    EXPECT_EQ(ToText(QGuiApplication::clipboard()->text()), u"\0b\nc\nd\n"s);
+    EXPECT_EQ(box.GetText(), u"a\0b\rc\r\nd\ne"s) << "copying changed the note";
+    Type(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(ToText(QGuiApplication::clipboard()->text()), u"\0b\nc\nd\n"s);
+    EXPECT_EQ(box.GetText(), u"ae");
+}
+
+TEST_F(TextBoxTest, DroppedTextComesInWithCrLfBreaks) {
+    box.SetText(u"[]");
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("x\ny"));
+    PutCursor(1);
+    const QPoint place = box.cursorRect().center();
+    QDragEnterEvent enter(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    QDragMoveEvent move(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &move);
+    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    EXPECT_EQ(box.GetText(), u"[x\r\ny]");
 }
 
 TEST_F(TextBoxTest, ALongLineIsShownInPiecesAndReadWhole) {

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include "platform/LineBreaks.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
@@ -53,38 +54,24 @@ bool QtClipboard::HasText() const {
     return data != nullptr && data->hasText();
 }
 
+// The desktop's clipboard breaks lines with LF; the program's texts with CR LF.
 Text QtClipboard::GetText() const {
-    return ToText(QGuiApplication::clipboard()->text());
+    return WithCrLfBreaks(ToText(QGuiApplication::clipboard()->text()));
 }
 
 void QtClipboard::SetText(const Text& text) {
-    QGuiApplication::clipboard()->setText(ToQString(text));
+    QGuiApplication::clipboard()->setText(ToQString(WithLfBreaks(text)));
 }
 
 void QtClipboard::Clear() {
     QGuiApplication::clipboard()->clear();
 }
 
-Text WithLabelLineBreaks(TextView text) {
-    Text shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            shown.push_back(u'\n');
-            i += (i + 1 < text.size() && text[i + 1] == u'\n') ? 1 : 0;
-        } else {
-            shown.push_back(text[i]);
-        }
-    }
-    return shown;
-}
-
 void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
                           const std::optional<Text>& title) {
     QMessageBox box(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    ToQString(title ? *title : app_.Title()),
-                    ToQString(WithLabelLineBreaks(prompt)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    ToQString(title ? *title : app_.Title()), ToQString(WithLfBreaks(prompt)),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

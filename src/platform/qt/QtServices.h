@@ -38,6 +38,8 @@ private:
     bool hourglass_ = false;
 };
 
+// The system clipboard. Text goes out with the desktop's LF line breaks and comes in with the
+// program's CR LF ones.
 class QtClipboard : public Clipboard {
 public:
     bool HasText() const override;
@@ -47,7 +49,7 @@ public:
 };
 
 // Modal message boxes over the active window, with the OK button only; the warning style adds
-// the warning icon. The prompt shows as plain text, its CR LF pairs as line breaks.
+// the warning icon. The prompt shows as plain text, each of its line breaks as one.
 class QtMessageBoxes : public MessageBoxes {
 public:
     explicit QtMessageBoxes(const Application& app) : app_(app) {}
@@ -57,8 +59,5 @@ public:
 private:
     const Application& app_;
 };
-
-// A message's line breaks (CR LF, lone CR, lone LF) as the "\n" a label breaks lines at.
-Text WithLabelLineBreaks(TextView text);
 
 }  // namespace platform::qt

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "platform/LineBreaks.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
@@ -304,8 +305,9 @@ QMimeData* QtTextBox::createMimeDataFromSelection() const {
         const QTextCursor cursor = textCursor();
         selected = model_.TextBetweenPositions(cursor.selectionStart(), cursor.selectionEnd());
     }
+    // Copies, cuts and drags leave with the desktop's LF line breaks.
     auto* data = new QMimeData;
-    data->setText(ToQString(selected));
+    data->setText(ToQString(WithLfBreaks(selected)));
     return data;
 }
 
@@ -313,7 +315,8 @@ void QtTextBox::insertFromMimeData(const QMimeData* source) {
     if (source == nullptr || !source->hasText() || isReadOnly()) {
         return;
     }
-    const Text text = ToText(source->text());
+    // Pastes and drops come in with the note's CR LF line breaks.
+    const Text text = WithCrLfBreaks(ToText(source->text()));
     if (!dropping_ && ValidProgramSelection()) {
         const int start = SelStart();
         model_.ReplaceOffsets(start, start + SelLength(), text);

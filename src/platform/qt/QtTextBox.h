@@ -20,8 +20,9 @@ namespace platform::qt {
 // text, a CR LF pair counting two; a selection the program sets reads back exactly, even
 // between the CR and the LF of a pair, for as long as nothing moved it.
 //
-// The box's own cut, copy, paste and drag carry the exact characters. Its standard context
-// menu is left as Qt makes it: whoever owns the box decides whether it shows.
+// The box's own cut, copy, paste, drag and drop carry the exact characters but for the line
+// breaks, which leave with the desktop's LF and come in with the note's CR LF. Its standard
+// context menu is left as Qt makes it: whoever owns the box decides whether it shows.
 class QtTextBox : public QPlainTextEdit, public QtControl, public TextBox {
     Q_OBJECT
 
