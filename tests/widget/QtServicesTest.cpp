@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -198,6 +199,29 @@ TEST(FontChooser, CancelLeavesTheFontAlone) {
     EXPECT_FALSE(effects);
     EXPECT_EQ(font.name, u"DejaVu Sans");
     EXPECT_TRUE(font.bold);
+}
+
+// Arial is answered by another family here; the chooser lists that family, opens on it with
+// the note's style and size, and OK on it untouched gives back the note's own font.
+TEST(FontChooser, OpensOnTheFaceShownAndOkUntouchedChangesNothing) {
+    const QString answering = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+    QtFontChooser chooser;
+    FontChoice font{true, false, u"Arial", 8.25};
+    QFont started;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        started = dialog->currentFont();
+        dialog->accept();
+    });
+    ASSERT_TRUE(chooser.Choose(font, 65539));
+    EXPECT_EQ(started.family(), answering);
+    EXPECT_TRUE(started.bold());
+    EXPECT_EQ(started.pointSize(), 8);
+    EXPECT_EQ(font.name, u"Arial");
+    EXPECT_EQ(font.size, 8.25);
+    EXPECT_TRUE(font.bold);
+    EXPECT_FALSE(font.italic);
 }
 
 TEST(FontChooser, GivesTheChosenFontAndOffersEffectsWhenAsked) {

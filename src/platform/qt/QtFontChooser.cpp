@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 
 #include "platform/qt/QtText.h"
@@ -18,23 +19,45 @@ void HideFontEffects(QFontDialog& dialog) {
     }
 }
 
-bool QtFontChooser::Choose(FontChoice& font, int flags) {
-    QFont initial(ToQString(font.name));
+namespace {
+
+// The chooser lists the installed families, not the names that only answer for one (Arial
+// answered by Liberation Sans): it opens on the family that shows the note's font.
+QFont FontShowing(const FontChoice& font) {
+    QFont requested(ToQString(font.name));
     if (font.size > 0) {
-        initial.setPointSizeF(font.size);
+        requested.setPointSizeF(font.size);
     }
-    initial.setBold(font.bold);
-    initial.setItalic(font.italic);
-    QFontDialog dialog(initial, QApplication::activeWindow());
+    requested.setBold(font.bold);
+    requested.setItalic(font.italic);
+    QFont shown = requested;
+    shown.setFamily(QFontInfo(requested).family());
+    return shown;
+}
+
+}  // namespace
+
+bool QtFontChooser::Choose(FontChoice& font, int flags) {
+    QFontDialog dialog(FontShowing(font), QApplication::activeWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if ((flags & kEffectsFlag) == 0) {
         HideFontEffects(dialog);
     }
+    const QFont opened = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     const QFont chosen = dialog.selectedFont();
-    font = FontChoice{chosen.bold(), chosen.italic(), ToText(chosen.family()), chosen.pointSizeF()};
+    // What the user left as the chooser opened keeps the note's own value: its font's name
+    // and its exact size, which the chooser shows in whole points.
+    FontChoice choice{chosen.bold(), chosen.italic(), font.name, font.size};
+    if (chosen.family() != opened.family()) {
+        choice.name = ToText(chosen.family());
+    }
+    if (chosen.pointSizeF() != opened.pointSizeF()) {
+        choice.size = chosen.pointSizeF();
+    }
+    font = choice;
     return true;
 }
 

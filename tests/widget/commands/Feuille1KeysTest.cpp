@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,23 @@ TEST_F(Feuille1FontChooser, F11OpensQtsChooserInFrenchAndTheChoiceReachesTheNote
     EXPECT_EQ(state.Global.FontSizePt, 14);
     EXPECT_EQ(state.Global.ItalicFlag, -1);
     EXPECT_EQ(state.Global.BoldFlag, 0);
+}
+
+TEST_F(Feuille1FontChooser, OkOnTheUntouchedChooserKeepsTheNotesFaceAndSavedName) {
+    const QString faceBefore = QFontInfo(window.Note().font()).family();
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->accept();
+    });
+    Press(Qt::Key_F11);
+    EXPECT_EQ(window.Note().FontName(), u"Arial");
+    EXPECT_EQ(QFontInfo(window.Note().font()).family(), faceBefore);
+    EXPECT_EQ(window.Note().FontSize(), 11);
+    EXPECT_EQ(state.Global.FontSizePt, 11);
+    window.Logic().Commande_quitter_Click();
+    const std::string settings = files.files.at(state.Global.IniPath);
+    EXPECT_NE(settings.find("\r\nPolice=Arial\r\n"), std::string::npos) << settings;
 }
 
 TEST_F(Feuille1FontChooser, CancelledChooserLeavesTheNotesFont) {
