@@ -27,13 +27,15 @@ for file in "$desktop" "$root"/usr/share/metainfo/*.metainfo.xml \
     [ -f "$file" ] || fail "the package lacks $file"
 done
 
+# The user's session as a desktop gives it: a home and a private runtime folder.
 home="$E2E_DIR/home"
-mkdir -p "$home"
-chown nobody "$home"
 id nobody >/dev/null 2>&1 || fail "no user 'nobody' to run as"
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+chown -R nobody "$home"
+session="-u XDG_CONFIG_HOME XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime"
 start_display
-run_as=nobody run_home="$home" run_env="-u XDG_CONFIG_HOME XDG_DATA_HOME=$home/data" \
-    papirel_exe="$exe" start_papirel Papirel
+run_as=nobody run_home="$home" run_env="$session" papirel_exe="$exe" start_papirel Papirel
 
 wm_class=$(xprop -id "$WID" WM_CLASS | sed 's/.*= //')
 wanted_class=$(grep -m1 '^StartupWMClass=' "$desktop" | cut -d= -f2)
@@ -41,6 +43,7 @@ wanted_class=$(grep -m1 '^StartupWMClass=' "$desktop" | cut -d= -f2)
 
 type_text "note de nobody"
 quit_papirel
+[ ! -s "$E2E_DIR.log" ] || fail "papirel printed: $(cat "$E2E_DIR.log")"
 
 note="$home/data/papirel/papirel.txt"
 ini="$home/.config/papirel/papirel.ini"
@@ -53,10 +56,10 @@ done
 [ "$(ls -A "$root/usr/bin")" = papirel ] || fail "files were left beside the executable"
 
 # The next start reads them back: typing at the end and quitting keeps both lines.
-run_as=nobody run_home="$home" run_env="-u XDG_CONFIG_HOME XDG_DATA_HOME=$home/data" \
-    papirel_exe="$exe" start_papirel Papirel
+run_as=nobody run_home="$home" run_env="$session" papirel_exe="$exe" start_papirel Papirel
 keys ctrl+End
 type_text " encore"
 quit_papirel
 [ "$(cat "$note")" = "note de nobody encore" ] || fail "the second run did not read the note"
+[ ! -s "$E2E_DIR.log" ] || fail "papirel printed: $(cat "$E2E_DIR.log")"
 echo "Debian package: ok"

@@ -15,13 +15,16 @@ tar -xzf "$archive" -C "$E2E_DIR/unpacked"
 folder="$E2E_DIR/unpacked/$top"
 
 start_display
-# The user's folders, set after the window manager has taken its own.
+# The user's folders, set after the window manager has taken its own, and a private runtime
+# folder as a desktop session gives one.
 export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/home/config"
-export XDG_DATA_HOME="$E2E_DIR/home/data"
+export XDG_DATA_HOME="$E2E_DIR/home/data" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
 mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 papirel_exe="$folder/papirel" start_papirel Papirel
 type_text "note portable"
 quit_papirel
+[ ! -s "$E2E_DIR.log" ] || fail "papirel printed: $(cat "$E2E_DIR.log")"
 
 [ "$(cat "$folder/papirel.txt" 2>/dev/null)" = "note portable" ] || fail "no note beside it"
 grep -q '^Fiche_Caption=Papirel' "$folder/papirel.ini" || fail "no settings beside it"
