@@ -3,6 +3,7 @@
 # executable, the installed tree inside, and its papirel started from there as the user
 # nobody, whose note lands under XDG_DATA_HOME and settings under ~/.config, in folders the
 # first save makes, never beside the executable. The window's class ties it to the entry.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh" "$1"
 packages=${2:?usage: $0 path/to/papirel packages-directory}
 deb=$(ls "$packages"/papirel_*.deb)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The portable archive unpacks to one folder holding the executable alone; started from
 # there, papirel keeps its note and settings beside itself and nothing in the user's folders.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh" "$1"
 packages=${2:?usage: $0 path/to/papirel packages-directory}
 archive=$(ls "$packages"/papirel-*.tar.gz)
