@@ -17,8 +17,7 @@ struct FileFolders {
 // $XDG_DATA_HOME/<name>/, <name> being the executable's, with ~/.config and ~/.local/share
 // standing in for variables that are unset, empty or not absolute (as the XDG base-directory
 // rules say). When a folder can be found neither way, the copy stays portable and its writes
-// fail as such.
-// `programFolder` ends in a separator.
+// fail as such. `programFolder` ends in a separator.
 FileFolders ChooseFileFolders(platform::Services services, const platform::Text& programFolder,
                               const platform::Text& exeName);
 
