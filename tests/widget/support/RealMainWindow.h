@@ -45,15 +45,15 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
 }
 
 // The real main window, started as the program starts it, over Qt's services but for the
-// application (so that quitting does not end the test's event loops), the files, the message
-// boxes and the font chooser, which the test watches. The program is /opt/notes/papirel, with
-// the settings file given (none when empty).
+// application (so that quitting does not end the test's event loops), the files, the environment,
+// the message boxes and the font chooser, which the test watches. The program is
+// /opt/notes/papirel, with the settings file given (none when empty).
 class RealMainWindow : public testing::Test {
 protected:
     explicit RealMainWindow(platform::FontChooser* fonts = nullptr,
                             const platform::Bytes& settingsFile = {})
         : services{app,   qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
-                   files, qt.os},
+                   files, qt.os,     environment},
           window(services, state, {findDialogs, aboutBoxes}) {
         if (!settingsFile.empty()) {
             files.files[u"/opt/notes/papirel.ini"] = settingsFile;
@@ -74,6 +74,7 @@ protected:
     platform::qt::QtPlatform qt{files};
     platform::memory::MemoryMessageBoxes messages;
     platform::memory::MemoryFontChooser memoryFonts;
+    platform::memory::MemoryEnvironment environment;
     platform::Services services;
     mainwindow::ProgramState state;
     NoFindDialog findDialogs;
