@@ -27,8 +27,8 @@ ALLOWED_OUTPUT=(
     '^(debug|info): .*'
 )
 
-# Lets the rest of this test's runs print lines matching the extended regular expression $1,
-# for a test that provokes the message on purpose.
+# Lets the program print, in this test, lines matching the extended regular expression $1:
+# for a test that provokes a message on purpose.
 allow_output() {
     ALLOWED_OUTPUT+=("$1")
 }
