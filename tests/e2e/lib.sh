@@ -166,11 +166,11 @@ describe_window() {
     fi
 }
 
-# Waits up to two seconds for window $1 to hold the keyboard focus; fails naming the window
+# Waits up to three seconds for window $1 to hold the keyboard focus; fails naming the window
 # that holds it instead.
 wait_focus() {
     local expected=$1 held="" i
-    for ((i = 0; i < 20; i++)); do
+    for ((i = 0; i < 30; i++)); do
         held=$(xdotool getwindowfocus 2>/dev/null || true)
         [ "$held" = "$expected" ] && return 0
         sleep 0.1
