@@ -54,9 +54,9 @@ unexpected_output() {
 }
 
 # Ends what the test started. A test that passed fails still if the program printed anything
-# unexpected; a test that failed shows what the program printed.
+# unexpected (cleanup then returns 1); a test that failed shows what the program printed.
 cleanup() {
-    local status=$? unexpected
+    local status=$? unexpected result=0
     if [ -n "$APP_PID" ]; then kill -9 "$APP_PID" 2>/dev/null || true; fi
     if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
     if [ -n "$XVFB_PID" ]; then
@@ -68,16 +68,16 @@ cleanup() {
         if [ "$status" -eq 0 ] && [ -n "$unexpected" ]; then
             echo "FAIL: the program printed lines no test expects:" >&2
             printf '%s\n' "$unexpected" >&2
-            status=1
+            result=1
         elif [ "$status" -ne 0 ] && [ -s "$APP_LOG" ]; then
             echo "The program printed:" >&2
             cat "$APP_LOG" >&2
         fi
     fi
     rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"*
-    exit "$status"
+    return "$result"
 }
-trap cleanup EXIT
+trap 'cleanup || exit 1' EXIT
 
 # Waits up to $1 tenths of a second for the command that follows to succeed.
 wait_for() {
