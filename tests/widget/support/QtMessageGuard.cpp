@@ -46,13 +46,8 @@ const char* TypeName(QtMsgType type) {
     return "message";
 }
 
-}  // namespace
-
-void QtMessageGuard::Install() {
-    previousHandler = qInstallMessageHandler(&QtMessageGuard::Handle);
-}
-
-bool QtMessageGuard::IsAllowed(const char* category, const QString& message) {
+// Whether a message of this category and text is on the list of the platform's own.
+bool IsAllowed(const char* category, const QString& message) {
     for (const AllowedMessage& allowed : kAllowed) {
         if (std::strcmp(category ? category : "", allowed.category) == 0 &&
             message.startsWith(QString::fromUtf8(allowed.start))) {
@@ -60,6 +55,12 @@ bool QtMessageGuard::IsAllowed(const char* category, const QString& message) {
         }
     }
     return false;
+}
+
+}  // namespace
+
+void QtMessageGuard::Install() {
+    previousHandler = qInstallMessageHandler(&QtMessageGuard::Handle);
 }
 
 void QtMessageGuard::Handle(QtMsgType type, const QMessageLogContext& context,

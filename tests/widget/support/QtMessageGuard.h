@@ -12,9 +12,6 @@ class QtMessageGuard {
 public:
     static void Install();
 
-    // Whether a warning with this category and text is on the list of the platform's own.
-    static bool IsAllowed(const char* category, const QString& message);
-
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 };
