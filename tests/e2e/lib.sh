@@ -110,18 +110,22 @@ start_display() {
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }
 
-# Starts the copy of papirel (optionally as another user: run_as=USER), its output added to
-# the log; its process id lands in APP_PID.
+# Starts the copy of papirel, or the executable papirel_exe names, its output added to the log;
+# its process id lands in APP_PID. As another user: run_as=USER, with HOME=run_home (/tmp when
+# unset) and the env(1) words of run_env (such as "-u VAR VAR=value"), which come last and so
+# win over the harness's own settings.
 launch_papirel() {
+    local exe=${papirel_exe:-$E2E_DIR/papirel} runtime="$E2E_DIR.runtime-${run_as:-}"
     if [ -n "${run_as:-}" ]; then
         # The runtime folder must belong to the user who runs the program.
-        [ -d "$E2E_DIR.runtime-$run_as" ] || mkdir -m 700 "$E2E_DIR.runtime-$run_as"
-        chown "$run_as" "$E2E_DIR.runtime-$run_as"
-        runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb HOME=/tmp \
-            XDG_RUNTIME_DIR="$E2E_DIR.runtime-$run_as" QT_MESSAGE_PATTERN="$QT_MESSAGE_PATTERN" \
-            "$E2E_DIR/papirel" >>"$APP_LOG" 2>&1 &
+        [ -d "$runtime" ] || mkdir -m 700 "$runtime"
+        chown "$run_as" "$runtime"
+        # shellcheck disable=SC2086 # run_env holds several words
+        runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+            XDG_RUNTIME_DIR="$runtime" QT_MESSAGE_PATTERN="$QT_MESSAGE_PATTERN" \
+            env ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
     else
-        "$E2E_DIR/papirel" >>"$APP_LOG" 2>&1 &
+        "$exe" >>"$APP_LOG" 2>&1 &
     fi
     APP_PID=$!
 }
