@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "commands/TopmostPause.h"
+#include "helpers/Flags.h"
 #include "helpers/NumberRules.h"
 #include "mainwindow/Feuille1.h"
 #include "platform/Color.h"
@@ -12,16 +13,13 @@ namespace commands {
 
 namespace {
 
+using helpers::AsFlag;
 using platform::TextBox;
 
 constexpr int kLastPaletteIndex = static_cast<int>(platform::kPalette.size()) - 1;
 
 std::int16_t Complement(std::int16_t flag) {
     return static_cast<std::int16_t>(~flag);
-}
-
-std::int16_t AsFlag(bool on) {
-    return on ? -1 : 0;
 }
 
 void StepColor(std::int16_t& index, void (TextBox::*setColor)(platform::Rgb), TextBox& note) {

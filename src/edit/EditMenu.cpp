@@ -1,6 +1,7 @@
 #include "edit/EditMenu.h"
 
 #include "edit/EditRoutines.h"
+#include "helpers/Flags.h"
 #include "helpers/TextBoxRoutines.h"
 
 namespace edit {
@@ -43,7 +44,7 @@ EditMenu::EditMenu(platform::Window& form, platform::TextBox& Texte1,
 // the menu, and OldWindows holds -1 or 0, so the test is the bitwise and of the two.
 void EditMenu::Texte1_MouseDown(std::int16_t Button, std::int16_t /*Shift*/, double /*x*/,
                                 double /*y*/) {
-    const std::int16_t rightButton = Button == kRightButton ? -1 : 0;
+    const std::int16_t rightButton = helpers::AsFlag(Button == kRightButton);
     if ((winVer_.OldWindows & rightButton) == 0) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "helpers/Flags.h"
 #include "helpers/NumberRules.h"
 
 std::uint32_t WINVERSION::LoWord(std::uint32_t value) {
@@ -21,5 +22,5 @@ std::int16_t WINVERSION::IsOldWindows(platform::OperatingSystem& os) {
     // The minor version's digits are read as a decimal fraction: 3 and 10 make 3.10, that is 3.1.
     const std::string text =
         std::to_string(LoByte(version)) + "." + std::to_string(HiByte(version));
-    return helpers::LeadingNumber(platform::Ascii(text)) < 3.5 ? -1 : 0;
+    return helpers::AsFlag(helpers::LeadingNumber(platform::Ascii(text)) < 3.5);
 }

@@ -1,3 +1,4 @@
+#include "helpers/Flags.h"
 #include "helpers/Placement.h"
 #include "mainwindow/Feuille1.h"
 
@@ -27,7 +28,7 @@ void Feuille1::Form_Resize() {
     const bool minimized = controls_.form.GetWindowState() ==
                            static_cast<std::int16_t>(platform::WindowState::Minimized);
     // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.
-    const std::int16_t notMinimized = minimized ? 0 : -1;
+    const std::int16_t notMinimized = helpers::AsFlag(!minimized);
     if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
         SetTopmost();
     }

@@ -1,12 +1,13 @@
 #include "mainwindow/NoteFile.h"
 
+#include "helpers/Flags.h"
 #include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
 namespace mainwindow {
 
 std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path) {
-    return files.IsOrdinaryFile(path) ? -1 : 0;
+    return helpers::AsFlag(files.IsOrdinaryFile(path));
 }
 
 void NoteFile::ReadNoteFile(const platform::Text& path) {

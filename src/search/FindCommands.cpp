@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/TopmostPause.h"
+#include "helpers/Flags.h"
 #include "helpers/Placement.h"
 #include "mainwindow/Feuille1.h"
 
@@ -11,8 +12,6 @@ namespace search {
 using platform::Text;
 
 namespace {
-
-constexpr std::int16_t kTrue = -1;
 
 // What the search box shows at opening: the note's selection, else the last search text.
 Text PrefillText(mainwindow::Feuille1& feuille1) {
@@ -47,7 +46,7 @@ void ShowFindDialog(mainwindow::Feuille1& feuille1, FindDialogLoader& loader) {
     frmFind.Form_Load();
 
     controls.Text1.SetText(PrefillText(feuille1));
-    state.FindNewSearch = kTrue;
+    state.FindNewSearch = helpers::kTrue;
     if (state.FindMatchCase != 0) {
         controls.chkCase.SetValue(1);
     }

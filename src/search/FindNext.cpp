@@ -11,8 +11,6 @@ using platform::Text;
 
 namespace {
 
-constexpr std::int16_t kDown = 1;
-
 // The three texts a step compares, folded to upper case unless case matters. The platform's
 // upper-case conversion maps one character to one, so offsets in the folded haystack are
 // offsets in the control's text.
@@ -76,7 +74,7 @@ void FindNext(const SearchTarget& target) {
     }
     const bool continues = ContinuesPreviousStep(target);
     const FoldedTexts texts = FoldedTextsOf(target);
-    const std::optional<std::size_t> found = state.FindDirection == kDown
+    const std::optional<std::size_t> found = state.FindDirection == Module1::kDown
                                                  ? FindDownwards(target, texts, continues)
                                                  : FindUpwards(target, texts);
     if (found) {

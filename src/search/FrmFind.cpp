@@ -2,15 +2,10 @@
 
 #include <optional>
 
+#include "helpers/Flags.h"
 #include "helpers/NumberRules.h"
 
 namespace search {
-
-namespace {
-constexpr std::int16_t kTrue = -1;
-constexpr std::int16_t kUp = 0;
-constexpr std::int16_t kDown = 1;
-}  // namespace
 
 FrmFind::FrmFind(FrmFindControls controls, const platform::Window& owner, SearchTarget target)
     : controls_(controls), owner_(owner), target_(target) {}
@@ -19,7 +14,8 @@ void FrmFind::Form_Load() {
     controls_.form.SetIconFrom(owner_);
     controls_.cmdFind.SetEnabled(false);
     // The step reads any direction but down as up, so the dialog shows it as up too.
-    const std::int16_t shown = target_.state.FindDirection == kDown ? kDown : kUp;
+    const std::int16_t shown =
+        target_.state.FindDirection == Module1::kDown ? Module1::kDown : Module1::kUp;
     controls_.optDirection[static_cast<std::size_t>(shown)].get().SetValue(true);
 }
 
@@ -36,7 +32,7 @@ void FrmFind::Form_Unload() {
 }
 
 void FrmFind::Text1_Change() {
-    target_.state.FindNewSearch = kTrue;
+    target_.state.FindNewSearch = helpers::kTrue;
     controls_.cmdFind.SetEnabled(controls_.Text1.TextLength() > 0);
 }
 
@@ -70,7 +66,7 @@ void FrmFind::RememberPlacement() {
         state.FindPlaced = 0;
         return;
     }
-    state.FindPlaced = kTrue;
+    state.FindPlaced = helpers::kTrue;
     state.FindLeft = *left;
     state.FindTop = *top;
 }

@@ -7,25 +7,77 @@ PAPIREL_BIN=${1:?usage: $0 path/to/papirel}
 E2E_DIR=$(mktemp -d /tmp/papirel-e2e.XXXXXX)
 chmod 755 "$E2E_DIR"
 cp "$PAPIREL_BIN" "$E2E_DIR/papirel"
+# shellcheck disable=SC2034  # the note is for the tests that source this file
 NOTE="$E2E_DIR/papirel.txt"
 INI="$E2E_DIR/papirel.ini"
 XVFB_PID=""
 WM_PID=""
 APP_PID=""
 WID=""
+# Everything every run of the program prints, read when the test ends.
+APP_LOG="$E2E_DIR.log"
+: >"$APP_LOG"
+# Each Qt message starts with its kind, so that a warning can be told from other lines.
+export QT_MESSAGE_PATTERN='%{type}: %{if-category}%{category}: %{endif}%{message}'
+
+# Lines the program may print (extended regular expressions, matched against whole lines).
+# Every other line of its output fails the test. Keep the list short and say why each stands.
+ALLOWED_OUTPUT=(
+    # Debug and info messages tell what happened; only warnings and worse point at a fault.
+    '^(debug|info): .*'
+)
+
+# Lets the program print, in this test, lines matching the extended regular expression $1:
+# for a test that provokes a message on purpose.
+allow_output() {
+    ALLOWED_OUTPUT+=("$1")
+}
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-cleanup() {
-    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
-    [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$E2E_DIR" "$E2E_DIR.log" "$E2E_DIR.display"
+# The lines of the program's output that are not on the allow-list.
+unexpected_output() {
+    local line pattern allowed
+    while IFS= read -r line || [ -n "$line" ]; do
+        allowed=no
+        for pattern in "${ALLOWED_OUTPUT[@]}"; do
+            if [[ $line =~ ^($pattern)$ ]]; then
+                allowed=yes
+                break
+            fi
+        done
+        [ "$allowed" = yes ] || printf '%s\n' "$line"
+    done <"$APP_LOG"
 }
-trap cleanup EXIT
+
+# Ends what the test started. A test that passed fails still if the program printed anything
+# unexpected (cleanup then returns 1); a test that failed shows what the program printed.
+cleanup() {
+    local status=$? unexpected result=0
+    if [ -n "$APP_PID" ]; then kill -9 "$APP_PID" 2>/dev/null || true; fi
+    if [ -n "$WM_PID" ]; then kill "$WM_PID" 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
+    if [ -f "$APP_LOG" ]; then
+        unexpected=$(unexpected_output)
+        if [ "$status" -eq 0 ] && [ -n "$unexpected" ]; then
+            echo "FAIL: the program printed lines no test expects:" >&2
+            printf '%s\n' "$unexpected" >&2
+            result=1
+        elif [ "$status" -ne 0 ] && [ -s "$APP_LOG" ]; then
+            echo "The program printed:" >&2
+            cat "$APP_LOG" >&2
+        fi
+    fi
+    rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"*
+    return "$result"
+}
+trap 'cleanup || exit 1' EXIT
 
 # Waits up to $1 tenths of a second for the command that follows to succeed.
 wait_for() {
@@ -44,29 +96,45 @@ start_display() {
     Xvfb -displayfd 1 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac >"$E2E_DIR.display" 2>/dev/null &
     XVFB_PID=$!
     wait_for 150 grep -q '[0-9]' "$E2E_DIR.display" || fail "no X server could be started"
-    export DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR.display")"
+    DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR.display")"
+    export DISPLAY
     rm -f "$E2E_DIR.display"
     openbox --sm-disable >/dev/null 2>&1 &
     WM_PID=$!
     wait_for 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         fail "openbox did not start"
     export QT_QPA_PLATFORM=xcb
+    # A desktop session has a private runtime folder; without one Qt warns on every start.
+    mkdir -m 700 "$E2E_DIR.runtime"
+    export XDG_RUNTIME_DIR="$E2E_DIR.runtime"
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }
 
-# Starts the copy of papirel, or the executable papirel_exe names, and waits for its main
-# window, whose id lands in WID. As another user: run_as=USER, with HOME=run_home (/tmp when
-# unset) and the env(1) words of run_env (such as "-u VAR VAR=value").
-start_papirel() {
-    local title=${1:-Papirel} exe=${papirel_exe:-$E2E_DIR/papirel}
+# Starts the copy of papirel, or the executable papirel_exe names, its output added to the log;
+# its process id lands in APP_PID. As another user: run_as=USER, with HOME=run_home (/tmp when
+# unset) and the env(1) words of run_env (such as "-u VAR VAR=value"), which come last and so
+# win over the harness's own settings.
+launch_papirel() {
+    local exe=${papirel_exe:-$E2E_DIR/papirel} runtime="$E2E_DIR.runtime-${run_as:-}"
     if [ -n "${run_as:-}" ]; then
+        # The runtime folder must belong to the user who runs the program.
+        [ -d "$runtime" ] || mkdir -m 700 "$runtime"
+        chown "$run_as" "$runtime"
         # shellcheck disable=SC2086 # run_env holds several words
-        runuser -u "$run_as" -- env ${run_env:-} DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
-            HOME="${run_home:-/tmp}" "$exe" >"$E2E_DIR.log" 2>&1 &
+        runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+            XDG_RUNTIME_DIR="$runtime" QT_MESSAGE_PATTERN="$QT_MESSAGE_PATTERN" \
+            env ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
     else
-        "$exe" >"$E2E_DIR.log" 2>&1 &
+        "$exe" >>"$APP_LOG" 2>&1 &
     fi
     APP_PID=$!
+}
+
+# Starts the copy of papirel as launch_papirel does and waits for its main window, whose id
+# lands in WID.
+start_papirel() {
+    local title=${1:-Papirel}
+    launch_papirel
     WID=""
     for ((i = 0; i < 150; i++)); do
         WID=$(visible_windows_named "$title" | head -n 1)
@@ -93,12 +161,41 @@ wait_exit() {
     fail "papirel did not end within $seconds s"
 }
 
+# "name" (id) of a window, for messages.
+describe_window() {
+    if [ -z "$1" ]; then
+        echo "no window"
+    else
+        echo "\"$(xdotool getwindowname "$1" 2>/dev/null)\" ($1)"
+    fi
+}
+
+# Waits up to three seconds for window $1 to hold the keyboard focus; fails naming the window
+# that holds it instead.
+wait_focus() {
+    local expected=$1 held="" i
+    for ((i = 0; i < 30; i++)); do
+        held=$(xdotool getwindowfocus 2>/dev/null || true)
+        [ "$held" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "keys meant for $(describe_window "$expected") but the focus is on" \
+        "$(describe_window "$held"), the active window being" \
+        "$(describe_window "$(xdotool getactivewindow 2>/dev/null || true)")"
+}
+
+# keys and type_text send to the window that holds the focus, once it is the window named by
+# keys_to (an id; the main window WID when empty), for one call (keys_to=$BOX keys Return).
+keys_to=""
+
 keys() {
+    wait_focus "${keys_to:-$WID}"
     xdotool key --delay 60 "$@"
     sleep 0.3
 }
 
 type_text() {
+    wait_focus "${keys_to:-$WID}"
     xdotool type --delay 40 "$1"
     sleep 0.3
 }
@@ -154,22 +251,28 @@ frame_geometry() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-# Presses Enter on each message box named $1 in turn, $2 of them, checking that each appears.
+# Waits up to ten seconds for a visible window named $1 other than the main window; its id
+# lands in BOX.
+wait_box() {
+    local title=$1 i
+    BOX=""
+    for ((i = 0; i < 100; i++)); do
+        BOX=$(visible_windows_named "$title" | grep -vx "$WID" | head -n 1 || true)
+        [ -n "$BOX" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Presses Enter on each message box named $1 in turn, $2 of them, checking that each appears
+# and holds the focus.
 dismiss_boxes() {
-    local title=$1 count=$2 box
+    local title=$1 count=$2 n
     for ((n = 1; n <= count; n++)); do
-        box=""
-        for ((i = 0; i < 100; i++)); do
-            box=$(visible_windows_named "$title" | head -n 1)
-            [ -n "$box" ] && break
-            sleep 0.1
-        done
-        [ -n "$box" ] || fail "message box $n of $count titled \"$title\" did not appear"
-        xdotool windowactivate "$box" >/dev/null 2>&1 || true
-        sleep 0.2
-        xdotool key Return
+        wait_box "$title" || fail "message box $n of $count titled \"$title\" did not appear"
+        keys_to=$BOX keys Return
         # The next box may come back under the same window id: give this one time to go.
-        sleep 0.5
+        sleep 0.2
     done
 }
 

@@ -15,7 +15,7 @@ open_find_dialog() {
 }
 
 close_find_dialog() {
-    keys Escape
+    keys_to=$(find_dialog) keys Escape
     wait_for 50 sh -c "! xdotool search --onlyvisible --name '^Chercher\$' | grep -q ." ||
         fail "Esc did not close the find dialog"
 }
@@ -34,9 +34,11 @@ printf 'abcabc' >"$NOTE"
 start_papirel Papirel
 
 open_find_dialog
+keys_to=$(find_dialog)
 type_text "abc"
 keys Return
 keys Return
+keys_to=""
 close_find_dialog
 
 type_text "X"
@@ -50,7 +52,7 @@ wait_for 50 sh -c "xdotool search --onlyvisible --name '^Papirel\$' | grep -vqx 
 message=$(other_papirel_windows | head -n 1)
 xprop -id "$message" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$WID")" ||
     fail "the not-found message does not stand over the main window"
-keys Return
+keys_to=$message keys Return
 wait_for 50 sh -c "! xdotool search --onlyvisible --name '^Papirel\$' | grep -vqx '$WID'" ||
     fail "the message did not close"
 

@@ -40,20 +40,16 @@ keys F1
 wait_for 50 help_box_open || fail "F1 showed no help box"
 wait_for 30 not_topmost ||
     fail "the window stayed in the topmost band while the help box was open"
-box=$(help_box)
-xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-keys Return
+keys_to=$(help_box) keys Return
 wait_for 50 help_box_closed || fail "the help box did not close"
 wait_for 30 is_topmost || fail "the window did not go back into the topmost band after the help"
-xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-sleep 0.2
 
 type_text "ligne"
 keys Return F2 shift+F1 F3
 wait_for 30 test -f "$NOTE" || fail "F3 wrote no note"
 day=$(date +%d) month=$(date +%m) year=$(date +%Y)
 note=$(cat "$NOTE")
-[[ "$note" =~ ^ligne\<BR\>$day[^0-9]$month[^0-9]$year$ ]] ||
+[[ "$note" =~ ^ligne\<BR\>${day}[^0-9]${month}[^0-9]${year}$ ]] ||
     fail "after F2, Shift+F1 and F3 the note holds: $(od -c "$NOTE" | head -n 3)"
 dated=${note#ligne<BR>}
 

@@ -16,5 +16,5 @@ dismiss_boxes papirel 14
 wait_exit 15
 [ "$(cat "$NOTE")" = "ancienne note" ] || fail "the old note was changed"
 [ "$(cat "$INI")" = "$(printf '[fiche]\r\nTJV=0\r\n')" ] || fail "the old settings were changed"
-ls -A "$E2E_DIR" | grep -q '^\.papirel' && fail "a temporary file was left behind"
+compgen -G "$E2E_DIR/.papirel*" >/dev/null && fail "a temporary file was left behind"
 echo "unwritable folder: ok"

@@ -13,8 +13,7 @@ wait_exit 15
 [ "$(ini_value Fiche_top) $(ini_value Fiche_Left) $(ini_value Fiche_width) $(ini_value Fiche_Height)" = "1500 1500 6840 5190" ] ||
     fail "normal frame not stored: $(ini_value Fiche_top) $(ini_value Fiche_Left) $(ini_value Fiche_width) $(ini_value Fiche_Height)"
 
-"$E2E_DIR/papirel" >/dev/null 2>&1 &
-APP_PID=$!
+launch_papirel
 wait_for 100 sh -c "xdotool search --name '^Papirel\$' | head -n 1 | grep -q ." || fail "no window on the second run"
 sleep 1
 iconic=no

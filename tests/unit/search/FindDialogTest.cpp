@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/Flags.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryFindDialog.h"
 
@@ -12,7 +13,7 @@ namespace {
 using platform::Text;
 using testsupport::MemoryFindDialog;
 
-constexpr std::int16_t kTrue = -1;
+using helpers::kTrue;
 
 // The main window of a first run (centred, 6840 by 5190 at 4260, 3165, topmost mode on) with
 // a note, its find dialog built by the in-memory loader. The dialog's frame adds 120 by 405

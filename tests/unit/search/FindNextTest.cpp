@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/Flags.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/memory/MemoryTextBox.h"
 #include "search/FindNext.h"
@@ -12,9 +13,9 @@ namespace {
 
 using platform::Text;
 
-constexpr std::int16_t kUp = 0;
-constexpr std::int16_t kDown = 1;
-constexpr std::int16_t kTrue = -1;
+constexpr std::int16_t kUp = Module1::kUp;
+constexpr std::int16_t kDown = Module1::kDown;
+using helpers::kTrue;
 
 // What a step leaves: the selection, and whether it reported that nothing was found.
 struct Outcome {
