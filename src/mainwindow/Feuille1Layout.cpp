@@ -1,4 +1,5 @@
 #include "helpers/Placement.h"
+#include "helpers/TopmostBand.h"
 #include "mainwindow/Feuille1.h"
 
 namespace mainwindow {
@@ -29,16 +30,8 @@ void Feuille1::Form_Resize() {
     // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.
     const std::int16_t notMinimized = minimized ? 0 : -1;
     if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
-        SetTopmost();
+        helpers::SetTopmost(controls_.form);
     }
-}
-
-void Feuille1::SetTopmost() {
-    controls_.form.SetTopmostBand(true);
-}
-
-void Feuille1::SetNotTopmost() {
-    controls_.form.SetTopmostBand(false);
 }
 
 }  // namespace mainwindow

@@ -1,8 +1,8 @@
-#include "mainwindow/NoteFile.h"
+#include "note/NoteFile.h"
 
 #include "helpers/ReportFailure.h"
 
-namespace mainwindow {
+namespace note {
 
 std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path) {
     return files.IsOrdinaryFile(path) ? -1 : 0;
@@ -35,4 +35,4 @@ void NoteFile::ReportFailure(platform::TextView message, const platform::Text& p
     helpers::ReportFailure(services_, platform::Text(message) + path + u".");
 }
 
-}  // namespace mainwindow
+}  // namespace note
