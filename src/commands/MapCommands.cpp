@@ -3,7 +3,7 @@
 #include <string>
 
 #include "commands/HelpText.h"
-#include "helpers/ProgramFolder.h"
+#include "helpers/Folders.h"
 #include "helpers/TextBoxRoutines.h"
 #include "helpers/TopmostBand.h"
 #include "note/NoteFile.h"
@@ -60,7 +60,10 @@ void ShowHelp(const CommandTarget& target) {
 }
 
 void OpenCompanionFile(const CommandTarget& target) {
-    const Text path = helpers::ProgramFolder(target.services.app) + Text(kCompanionFileName);
+    // Beside the settings file: in the program's folder for a portable copy.
+    const Text folder =
+        helpers::FolderOf(target.global.IniPath, target.services.app.PathSeparator());
+    const Text path = folder + Text(kCompanionFileName);
     if (note::FileExists(target.services.files, path) == 0) {
         ShowInformation(target, u"Le fichier " + path + u" est introuvable.");
         return;

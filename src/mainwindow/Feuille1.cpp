@@ -2,8 +2,8 @@
 
 #include "commands/CommandMap.h"
 #include "helpers/Placement.h"
-#include "helpers/ProgramFolder.h"
 #include "helpers/TopmostBand.h"
+#include "mainwindow/FileFolders.h"
 #include "search/FindCommands.h"
 #include "settings/Settings.h"
 
@@ -44,10 +44,10 @@ void Feuille1::Form_Load() {
     global.CrLf = Text{13, 10};
     state_.WinVer.OldWindows = WINVERSION::IsOldWindows(services_.os);
 
-    const Text folder = helpers::ProgramFolder(services_.app);
     const Text exeName = services_.app.ExeName();
-    global.NotePath = folder + exeName + u".txt";
-    global.IniPath = folder + exeName + u".ini";
+    const FileFolders folders = ChooseFileFolders(services_, ProgramFolder(), exeName);
+    global.NotePath = folders.note + exeName + u".txt";
+    global.IniPath = folders.settings + exeName + u".ini";
     controls_.form.SetCaption(CaptionFromExeName());
 
     settings::LoadSettings(ini_, {controls_.form, controls_.Texte1, services_.app, global});
@@ -118,6 +118,15 @@ void Feuille1::Commande_Copyright_Click() {
     helpers::WithTopmostLifted(controls_.form, state_.Global, [this] {
         about::ShowAboutBox(windows_.aboutBoxes, controls_.form);
     });
+}
+
+Text Feuille1::ProgramFolder() const {
+    Text folder = services_.app.Path();
+    const char16_t separator = services_.app.PathSeparator();
+    if (folder.empty() || folder.back() != separator) {
+        folder.push_back(separator);
+    }
+    return folder;
 }
 
 Text Feuille1::CaptionFromExeName() const {

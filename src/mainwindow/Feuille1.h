@@ -85,6 +85,8 @@ public:
     note::NoteFile& Notes() { return noteFile_; }
 
 private:
+    // The program's folder, always ending in exactly one separator.
+    platform::Text ProgramFolder() const;
     platform::Text CaptionFromExeName() const;
 
     Feuille1Controls controls_;

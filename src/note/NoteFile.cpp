@@ -1,5 +1,6 @@
 #include "note/NoteFile.h"
 
+#include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
 namespace note {
@@ -23,7 +24,9 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
 void NoteFile::WriteNoteFile(const platform::Text& path) {
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
-    if (!services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
+    const char16_t separator = services_.app.PathSeparator();
+    if (!helpers::MakeFolderOf(services_.files, path, separator) ||
+        !services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
         ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
         return;
     }

@@ -21,6 +21,11 @@ public:
     virtual bool WriteAll(const Text& path, const Bytes& bytes) = 0;
     // The look-up of ordinary files: folders, hidden and system files are not found.
     virtual bool IsOrdinaryFile(const Text& path) = 0;
+    // Whether this user may create files in the folder: an existing folder only.
+    virtual bool IsWritableFolder(const Text& folder) = 0;
+    // Makes the folder and the missing folders above it, each open to this user alone, as the
+    // XDG base-directory rules ask. True when the folder exists afterwards, made or not.
+    virtual bool CreateFolders(const Text& folder) = 0;
 };
 
 }  // namespace platform

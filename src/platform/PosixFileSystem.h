@@ -17,6 +17,11 @@ public:
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     // A regular file (following links) whose name does not start with a dot.
     bool IsOrdinaryFile(const Text& path) override;
+    // A folder (following links) that this user may write and enter. The superuser passes
+    // whatever the permission bits say, but not on a read-only mount.
+    bool IsWritableFolder(const Text& folder) override;
+    // New folders get the mode 0700 less the umask; existing ones are left as they are.
+    bool CreateFolders(const Text& folder) override;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/FontChooser.h"
 #include "platform/KeySender.h"
@@ -21,6 +22,7 @@ struct Services {
     FontChooser& fonts;
     FileSystem& files;
     OperatingSystem& os;
+    Environment& environment;
 };
 
 }  // namespace platform

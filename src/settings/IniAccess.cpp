@@ -1,5 +1,6 @@
 #include "settings/IniAccess.h"
 
+#include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
 namespace settings {
@@ -15,7 +16,9 @@ platform::Text IniAccess::ReadIni(platform::TextView section, platform::TextView
 
 void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
                          platform::TextView value) {
-    if (profile_.WriteString(section, key, value, global_.IniPath)) {
+    const char16_t separator = services_.app.PathSeparator();
+    if (helpers::MakeFolderOf(services_.files, global_.IniPath, separator) &&
+        profile_.WriteString(section, key, value, global_.IniPath)) {
         return;
     }
     helpers::ReportFailure(services_, u"Erreur pendant l'écriture du fichier INI");

@@ -93,20 +93,36 @@ public:
     std::function<void()> whileOpen;
 };
 
-// Files in memory. Folders are the parents of paths listed in `readOnlyFolders` or of
-// files; a file whose name starts with a dot is hidden from the look-up, as on Linux.
+// Files in memory. Every folder exists unless it is listed in `missingFolders`, which nothing
+// can be written into until CreateFolders makes it; a file whose name starts with a dot is
+// hidden from the look-up, as on Linux. Folders are named without their closing separator.
 class MemoryFileSystem : public FileSystem {
 public:
     std::optional<Bytes> ReadAll(const Text& path) override;
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
+    bool IsWritableFolder(const Text& folder) override;
+    // A missing folder is made when the nearest folder above it that exists is writable; the
+    // folders made join `directories` and leave `missingFolders`.
+    bool CreateFolders(const Text& folder) override;
 
     std::map<Text, Bytes> files;
     std::set<Text> directories;
+    std::set<Text> missingFolders;
     std::set<Text> unreadable;
     std::set<Text> readOnlyFolders;
     std::set<Text> readOnlyFiles;
     std::map<Text, int> writes;
+};
+
+// The environment a test sets up: variables and the account's home folder.
+class MemoryEnvironment : public Environment {
+public:
+    std::optional<Text> Variable(const Text& name) const override;
+    Text AccountHomeFolder() const override { return accountHome; }
+
+    std::map<Text, Text> variables{{u"HOME", u"/home/marie"}};
+    Text accountHome = u"/home/marie";
 };
 
 class MemoryOperatingSystem : public OperatingSystem {
@@ -142,9 +158,10 @@ struct MemoryPlatform {
     MemoryFontChooser fonts;
     MemoryFileSystem files;
     MemoryOperatingSystem os;
+    MemoryEnvironment environment;
 
     Services services() {
-        return Services{app, screen, clipboard, messages, keys, fonts, files, os};
+        return Services{app, screen, clipboard, messages, keys, fonts, files, os, environment};
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PosixEnvironment.h"
 #include "platform/Services.h"
 #include "platform/qt/QtFontChooser.h"
 #include "platform/qt/QtKeySender.h"
@@ -21,9 +22,10 @@ struct QtPlatform {
     QtFontChooser fonts;
     FileSystem& files;
     QtOperatingSystem os;
+    PosixEnvironment environment;
 
     Services services() {
-        return Services{app, screen, clipboard, messages, keys, fonts, files, os};
+        return Services{app, screen, clipboard, messages, keys, fonts, files, os, environment};
     }
 };
 

@@ -45,13 +45,14 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
 }
 
 // The real main window, started as the program starts it, over Qt's services but for the
-// application (so that quitting does not end the test's event loops), the files, the message
-// boxes and the font chooser, which the test watches. The program is /opt/notes/papirel.
+// application (so that quitting does not end the test's event loops), the files, the environment,
+// the message boxes and the font chooser, which the test watches. The program is
+// /opt/notes/papirel.
 class RealMainWindow : public testing::Test {
 protected:
     explicit RealMainWindow(platform::FontChooser* fonts = nullptr)
         : services{app,   qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
-                   files, qt.os},
+                   files, qt.os,     environment},
           window(services, state, {findDialogs, aboutBoxes}) {
         window.Start();
         QApplication::processEvents();
@@ -69,6 +70,7 @@ protected:
     platform::qt::QtPlatform qt{files};
     platform::memory::MemoryMessageBoxes messages;
     platform::memory::MemoryFontChooser memoryFonts;
+    platform::memory::MemoryEnvironment environment;
     platform::Services services;
     mainwindow::ProgramState state;
     NoFindDialog findDialogs;
