@@ -3,10 +3,9 @@
 #include <limits>
 #include <optional>
 
-#include "commands/TopmostPause.h"
 #include "helpers/Flags.h"
 #include "helpers/NumberRules.h"
-#include "mainwindow/Feuille1.h"
+#include "helpers/TopmostBand.h"
 #include "platform/Color.h"
 
 namespace commands {
@@ -66,23 +65,20 @@ std::int16_t NextPaletteIndex(std::int16_t index) {
     return next < 0 || next > kLastPaletteIndex ? 0 : static_cast<std::int16_t>(next);
 }
 
-void NextBackColor(mainwindow::Feuille1& window) {
-    StepColor(window.State().Global.BackColorIndex, &TextBox::SetBackColor,
-              window.Controls().Texte1);
+void NextBackColor(const CommandTarget& target) {
+    StepColor(target.global.BackColorIndex, &TextBox::SetBackColor, target.note);
 }
 
-void NextTextColor(mainwindow::Feuille1& window) {
-    StepColor(window.State().Global.TextColorIndex, &TextBox::SetForeColor,
-              window.Controls().Texte1);
+void NextTextColor(const CommandTarget& target) {
+    StepColor(target.global.TextColorIndex, &TextBox::SetForeColor, target.note);
 }
 
-void SwitchBold(mainwindow::Feuille1& window) {
-    SwitchStyle(window.State().Global.BoldFlag, &TextBox::SetFontBold, window.Controls().Texte1);
+void SwitchBold(const CommandTarget& target) {
+    SwitchStyle(target.global.BoldFlag, &TextBox::SetFontBold, target.note);
 }
 
-void SwitchItalic(mainwindow::Feuille1& window) {
-    SwitchStyle(window.State().Global.ItalicFlag, &TextBox::SetFontItalic,
-                window.Controls().Texte1);
+void SwitchItalic(const CommandTarget& target) {
+    SwitchStyle(target.global.ItalicFlag, &TextBox::SetFontItalic, target.note);
 }
 
 // A step past the 16-bit range is skipped, as a failing statement would be; the box then
@@ -101,25 +97,25 @@ void StepFontSize(TextBox& note, std::int16_t& fontSizePt, int step) {
     note.Refresh();
 }
 
-void FontSmaller(mainwindow::Feuille1& window) {
-    StepFontSize(window.Controls().Texte1, window.State().Global.FontSizePt, -1);
+void FontSmaller(const CommandTarget& target) {
+    StepFontSize(target.note, target.global.FontSizePt, -1);
 }
 
-void FontLarger(mainwindow::Feuille1& window) {
-    StepFontSize(window.Controls().Texte1, window.State().Global.FontSizePt, +1);
+void FontLarger(const CommandTarget& target) {
+    StepFontSize(target.note, target.global.FontSizePt, +1);
 }
 
-void ChooseFont(mainwindow::Feuille1& window) {
-    TextBox& note = window.Controls().Texte1;
+void ChooseFont(const CommandTarget& target) {
+    TextBox& note = target.note;
     platform::FontChoice font;
     font.bold = note.FontBold();
     font.italic = note.FontItalic();
     font.name = note.FontName();
     // The chooser holds its size in single precision.
     font.size = static_cast<float>(note.FontSize());
-    WithTopmostLifted(window, [&] {
-        if (window.Services().fonts.Choose(font, kFontChooserFlags)) {
-            ApplyChosenFont(font, note, window.State().Global);
+    helpers::WithTopmostLifted(target.form, target.global, [&] {
+        if (target.services.fonts.Choose(font, kFontChooserFlags)) {
+            ApplyChosenFont(font, note, target.global);
         }
     });
 }

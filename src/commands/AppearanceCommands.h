@@ -2,11 +2,8 @@
 
 #include <cstdint>
 
+#include "commands/CommandTarget.h"
 #include "platform/TextBox.h"
-
-namespace mainwindow {
-class Feuille1;
-}
 
 // The commands that change how the note looks, never what it says: none of them marks the
 // note as modified. The appearance variables keep what is saved at exit.
@@ -21,22 +18,22 @@ inline constexpr int kFontChooserFlags = 1 + 2 + 65536;
 std::int16_t NextPaletteIndex(std::int16_t index);
 
 // F4 and F5: the next palette colour for the background or the text.
-void NextBackColor(mainwindow::Feuille1& window);
-void NextTextColor(mainwindow::Feuille1& window);
+void NextBackColor(const CommandTarget& target);
+void NextTextColor(const CommandTarget& target);
 
 // F6 and F7: switch the flag to its complement and the box's style with it; a style that the
 // font cannot take leaves both as they were.
-void SwitchBold(mainwindow::Feuille1& window);
-void SwitchItalic(mainwindow::Feuille1& window);
+void SwitchBold(const CommandTarget& target);
+void SwitchItalic(const CommandTarget& target);
 
 // F8 and F9: one point smaller or larger; a size the box refuses leaves the requested size
 // and the box as they were. The box is redrawn in every case.
 void StepFontSize(platform::TextBox& note, std::int16_t& fontSizePt, int step);
-void FontSmaller(mainwindow::Feuille1& window);
-void FontLarger(mainwindow::Feuille1& window);
+void FontSmaller(const CommandTarget& target);
+void FontLarger(const CommandTarget& target);
 
 // F11: the font chooser, started from the box's font, with the window out of the topmost
 // band while it is open. A cancel leaves the font as it was.
-void ChooseFont(mainwindow::Feuille1& window);
+void ChooseFont(const CommandTarget& target);
 
 }  // namespace commands

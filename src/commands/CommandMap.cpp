@@ -4,7 +4,6 @@
 #include "commands/KeyCodes.h"
 #include "commands/LineBreakConversion.h"
 #include "commands/MapCommands.h"
-#include "mainwindow/Feuille1.h"
 
 namespace commands {
 
@@ -43,10 +42,10 @@ bool ModifierMatches(const CommandRow& row, std::int16_t shift) {
     return row.shift == shift;
 }
 
-bool ConditionHolds(Condition condition, mainwindow::Feuille1& window) {
+bool ConditionHolds(Condition condition, const CommandTarget& target) {
     switch (condition) {
         case NoteHasFocus:
-            return window.Controls().form.ActiveControlIsTextBox();
+            return target.form.ActiveControlIsTextBox();
         case None:
             break;
     }
@@ -72,10 +71,10 @@ const CommandRow* FindCommandRow(std::int16_t keyCode, std::int16_t shift) {
     return nullptr;
 }
 
-void RunKeyCommand(mainwindow::Feuille1& window, std::int16_t keyCode, std::int16_t shift) {
+void RunKeyCommand(const CommandTarget& target, std::int16_t keyCode, std::int16_t shift) {
     const CommandRow* row = FindCommandRow(keyCode, shift);
-    if (row != nullptr && ConditionHolds(row->condition, window)) {
-        row->run(window);
+    if (row != nullptr && ConditionHolds(row->condition, target)) {
+        row->run(target);
     }
 }
 

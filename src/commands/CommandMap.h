@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace mainwindow {
-class Feuille1;
-}
+#include "commands/CommandTarget.h"
 
 namespace commands {
 
@@ -22,7 +20,7 @@ struct CommandRow {
     std::int16_t keyCode;
     std::int16_t shift;
     Condition condition;
-    void (*run)(mainwindow::Feuille1& window);
+    void (*run)(const CommandTarget& target);
 };
 
 // The rows in the order they are tried.
@@ -38,6 +36,6 @@ const CommandRow* FindCommandRow(std::int16_t keyCode, std::int16_t shift);
 
 // The key preview: runs at most one command, to its end. The key is taken by value, so the
 // focused control still receives it unchanged afterwards.
-void RunKeyCommand(mainwindow::Feuille1& window, std::int16_t keyCode, std::int16_t shift);
+void RunKeyCommand(const CommandTarget& target, std::int16_t keyCode, std::int16_t shift);
 
 }  // namespace commands

@@ -1,7 +1,5 @@
 #include "commands/LineBreakConversion.h"
 
-#include "mainwindow/Feuille1.h"
-
 namespace commands {
 
 namespace {
@@ -53,12 +51,12 @@ void UndoLineBreakConversion(platform::TextBox& note, Text& undoText) {
     undoText.clear();
 }
 
-void ConvertLineBreaks(mainwindow::Feuille1& window) {
-    ConvertLineBreaks(window.Controls().Texte1, window.State().Global.UndoText);
+void ConvertLineBreaks(const CommandTarget& target) {
+    ConvertLineBreaks(target.note, target.global.UndoText);
 }
 
-void UndoLineBreakConversion(mainwindow::Feuille1& window) {
-    UndoLineBreakConversion(window.Controls().Texte1, window.State().Global.UndoText);
+void UndoLineBreakConversion(const CommandTarget& target) {
+    UndoLineBreakConversion(target.note, target.global.UndoText);
 }
 
 }  // namespace commands

@@ -2,12 +2,9 @@
 
 #include <optional>
 
+#include "commands/CommandTarget.h"
 #include "platform/Text.h"
 #include "platform/TextBox.h"
-
-namespace mainwindow {
-class Feuille1;
-}
 
 namespace commands {
 
@@ -25,7 +22,7 @@ void ConvertLineBreaks(platform::TextBox& note, platform::Text& undoText);
 void UndoLineBreakConversion(platform::TextBox& note, platform::Text& undoText);
 
 // The same two commands on the main window's note and the program's undo text.
-void ConvertLineBreaks(mainwindow::Feuille1& window);
-void UndoLineBreakConversion(mainwindow::Feuille1& window);
+void ConvertLineBreaks(const CommandTarget& target);
+void UndoLineBreakConversion(const CommandTarget& target);
 
 }  // namespace commands

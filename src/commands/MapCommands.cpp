@@ -3,9 +3,11 @@
 #include <string>
 
 #include "commands/HelpText.h"
-#include "commands/TopmostPause.h"
+#include "helpers/Folders.h"
 #include "helpers/TextBoxRoutines.h"
-#include "mainwindow/Feuille1.h"
+#include "helpers/TopmostBand.h"
+#include "note/NoteFile.h"
+#include "search/FindCommands.h"
 
 namespace commands {
 
@@ -31,80 +33,81 @@ Text FormatDate(const platform::Date& date, const Text& separator) {
            ZeroPadded(date.year, 4);
 }
 
-void ShowInformation(mainwindow::Feuille1& window, const Text& prompt) {
-    window.Services().messages.Show(prompt, MessageStyle::OkOnly);
+void ShowInformation(const CommandTarget& target, const Text& prompt) {
+    target.services.messages.Show(prompt, MessageStyle::OkOnly);
 }
 
 // The shell's answer, or 0 when the file has gone since it was found.
-int OpenWithShell(mainwindow::Feuille1& window, const Text& path) {
-    platform::Services services = window.Services();
-    if (mainwindow::FileExists(services.files, path) == 0) {
+int OpenWithShell(const CommandTarget& target, const Text& path) {
+    platform::Services services = target.services;
+    if (note::FileExists(services.files, path) == 0) {
         return 0;
     }
-    return services.os.ShellExecute(window.Controls().form, u"Open", path, kShowNormal);
+    return services.os.ShellExecute(target.form, u"Open", path, kShowNormal);
 }
 
 }  // namespace
 
-void SelectWholeNote(mainwindow::Feuille1& window) {
-    helpers::EditSelectAll(window.Controls().Texte1);
+void SelectWholeNote(const CommandTarget& target) {
+    helpers::EditSelectAll(target.note);
 }
 
-void ShowHelp(mainwindow::Feuille1& window) {
-    WithTopmostLifted(window, [&window] {
-        const Text help = BuildHelpText(window.State().Global.CrLf);
-        ShowInformation(window, help);
+void ShowHelp(const CommandTarget& target) {
+    helpers::WithTopmostLifted(target.form, target.global, [&target] {
+        const Text help = BuildHelpText(target.global.CrLf);
+        ShowInformation(target, help);
     });
 }
 
-void OpenCompanionFile(mainwindow::Feuille1& window) {
-    const Text folder = window.SettingsFolder();
-    if (mainwindow::FileExists(window.Services().files, folder + Text(kCompanionFileName)) == 0) {
-        ShowInformation(window,
-                        u"Le fichier " + folder + Text(kCompanionFileName) + u" est introuvable.");
+void OpenCompanionFile(const CommandTarget& target) {
+    // Beside the settings file: in the program's folder for a portable copy.
+    const Text folder =
+        helpers::FolderOf(target.global.IniPath, target.services.app.PathSeparator());
+    const Text path = folder + Text(kCompanionFileName);
+    if (note::FileExists(target.services.files, path) == 0) {
+        ShowInformation(target, u"Le fichier " + path + u" est introuvable.");
         return;
     }
-    const Text path = window.SettingsFolder() + Text(kCompanionFileName);
-    if (OpenWithShell(window, path) <= kShellFailureLimit) {
-        ShowInformation(window, u"Impossible de lancer " + path + u".");
+    if (OpenWithShell(target, path) <= kShellFailureLimit) {
+        ShowInformation(target, u"Impossible de lancer " + path + u".");
     }
 }
 
-void InsertDate(mainwindow::Feuille1& window) {
-    platform::OperatingSystem& os = window.Services().os;
-    window.Controls().Texte1.SetSelText(FormatDate(os.Today(), os.DateSeparator()));
+void InsertDate(const CommandTarget& target) {
+    platform::OperatingSystem& os = target.services.os;
+    target.note.SetSelText(FormatDate(os.Today(), os.DateSeparator()));
 }
 
-void OpenFindDialog(mainwindow::Feuille1& window) {
-    window.ShowFindDialog();
+void OpenFindDialog(const CommandTarget& target) {
+    search::ShowFindDialog(target.find);
 }
 
-void ContinueSearch(mainwindow::Feuille1& window) {
-    window.FindAgain();
+void ContinueSearch(const CommandTarget& target) {
+    search::FindAgain(target.find);
 }
 
-void SaveNote(mainwindow::Feuille1& window) {
-    if (window.Controls().Texte1.Tag() == mainwindow::kModified) {
-        const Text notePath = window.State().Global.NotePath;
-        window.Notes().WriteNoteFile(notePath);
+void SaveNote(const CommandTarget& target) {
+    if (target.note.Tag() == note::kModified) {
+        const Text notePath = target.global.NotePath;
+        target.noteFile.WriteNoteFile(notePath);
     }
 }
 
-void EmptyClipboard(mainwindow::Feuille1& window) {
-    window.Services().clipboard.Clear();
+void EmptyClipboard(const CommandTarget& target) {
+    target.services.clipboard.Clear();
 }
 
-void PasteText(mainwindow::Feuille1& window) {
-    helpers::PasteClipboardText(window.Services().clipboard, window.Controls().Texte1);
+void PasteText(const CommandTarget& target) {
+    helpers::PasteClipboardText(target.services.clipboard, target.note);
 }
 
-void SwitchAlwaysOnTop(mainwindow::Feuille1& window) {
-    std::int16_t& alwaysOnTop = window.State().Global.AlwaysOnTop;
+void SwitchAlwaysOnTop(const CommandTarget& target) {
+    std::int16_t& alwaysOnTop = target.global.AlwaysOnTop;
     alwaysOnTop = static_cast<std::int16_t>(~alwaysOnTop);
     if (alwaysOnTop != 0) {
-        window.SetTopmost();
+        helpers::SetTopmost(target.form);
     } else {
-        window.SetNotTopmost();
+        helpers::SetNotTopmost(target.form);
     }
 }
 

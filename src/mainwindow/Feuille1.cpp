@@ -1,12 +1,16 @@
 #include "mainwindow/Feuille1.h"
 
-#include "helpers/Folders.h"
+#include "commands/CommandMap.h"
 #include "helpers/Placement.h"
+#include "helpers/TopmostBand.h"
 #include "mainwindow/FileFolders.h"
+#include "search/FindCommands.h"
 #include "settings/Settings.h"
 
 namespace mainwindow {
 
+using note::FileExists;
+using note::kModified;
 using platform::MousePointer;
 using platform::Text;
 
@@ -18,7 +22,17 @@ Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, Progr
       ini_(services, state.Global),
       noteFile_(services, controls.Texte1),
       editMenu_(controls.form, controls.Texte1, services.clipboard, services.keys, state.WinVer),
-      windows_(windows) {}
+      windows_(windows),
+      commandTarget_{
+          .form = controls.form,
+          .note = controls.Texte1,
+          .noteFile = noteFile_,
+          .services = services,
+          .global = state.Global,
+          .find = {.form = controls.form,
+                   .step = {state.Search, controls.Texte1, services.os, services.messages},
+                   .dialogs = windows.findDialogs,
+                   .global = state.Global}} {}
 
 void Feuille1::Form_Initialize() {
     services_.os.InitCommonControls();
@@ -49,7 +63,7 @@ void Feuille1::Form_Load() {
     controls_.form.SetMousePointer(MousePointer::Default);
 
     if (global.AlwaysOnTop != 0) {
-        SetTopmost();
+        helpers::SetTopmost(controls_.form);
     } else {
         controls_.form.Show();
     }
@@ -76,6 +90,36 @@ void Feuille1::Texte1_Change() {
     controls_.Texte1.SetTag(Text(kModified));
 }
 
+void Feuille1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
+    commands::RunKeyCommand(commandTarget_, KeyCode, Shift);
+}
+
+void Feuille1::ShowFindDialog() {
+    search::ShowFindDialog(commandTarget_.find);
+}
+
+void Feuille1::FindAgain() {
+    search::FindAgain(commandTarget_.find);
+}
+
+void Feuille1::Texte1_MouseDown(std::int16_t Button, std::int16_t Shift, double x, double y) {
+    editMenu_.Texte1_MouseDown(Button, Shift, x, y);
+}
+
+void Feuille1::MnuPal_Click() {
+    editMenu_.MnuPal_Click();
+}
+
+void Feuille1::MnuItem_Click(int index) {
+    editMenu_.MnuItem_Click(index);
+}
+
+void Feuille1::Commande_Copyright_Click() {
+    helpers::WithTopmostLifted(controls_.form, state_.Global, [this] {
+        about::ShowAboutBox(windows_.aboutBoxes, controls_.form);
+    });
+}
+
 Text Feuille1::ProgramFolder() const {
     Text folder = services_.app.Path();
     const char16_t separator = services_.app.PathSeparator();
@@ -83,10 +127,6 @@ Text Feuille1::ProgramFolder() const {
         folder.push_back(separator);
     }
     return folder;
-}
-
-Text Feuille1::SettingsFolder() const {
-    return helpers::FolderOf(state_.Global.IniPath, services_.app.PathSeparator());
 }
 
 Text Feuille1::CaptionFromExeName() const {

@@ -3,19 +3,17 @@
 #include <cstdint>
 
 #include "about/AboutBox.h"
+#include "commands/CommandTarget.h"
 #include "edit/EditMenu.h"
 #include "helpers/GLOBAL.h"
 #include "helpers/WINVERSION.h"
-#include "mainwindow/NoteFile.h"
+#include "note/NoteFile.h"
 #include "platform/Services.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
+#include "search/FindDialogLoader.h"
 #include "search/Module1.h"
 #include "settings/IniAccess.h"
-
-namespace search {
-class FindDialogLoader;
-}
 
 namespace mainwindow {
 
@@ -43,7 +41,8 @@ struct SecondaryWindows {
 };
 
 // The main window's behaviour: its event handlers and routines. The toolkit's adapter calls
-// the handlers; they act only through the controls and services they were given.
+// the handlers; they act only through the controls and services they were given, and hand
+// each subsystem only the part of them it works with.
 class Feuille1 {
 public:
     Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
@@ -58,11 +57,9 @@ public:
     // The note's modified flag.
     void Texte1_Change();
 
-    // Layout and the topmost band.
+    // Layout; the window keeps to the topmost band while AlwaysOnTop is on.
     void Form_Resize();
     void LayoutControls();
-    void SetTopmost();
-    void SetNotTopmost();
 
     // Key preview: every key press reaches this handler before the focused control, which
     // still receives the key afterwards. Runs at most one command of the command map.
@@ -82,27 +79,25 @@ public:
 
     std::int16_t SavedWindowState() const { return savedWindowState_; }
 
-    // What the other subsystems' commands work with.
+    // For the toolkit's builder and the tests.
     const Feuille1Controls& Controls() const { return controls_; }
-    platform::Services Services() const { return services_; }
     ProgramState& State() { return state_; }
-    NoteFile& Notes() { return noteFile_; }
-    // The program's folder, always ending in exactly one separator.
-    platform::Text ProgramFolder() const;
-    // The folder of the settings file, where the companion help file is looked for: the
-    // program's folder for a portable copy. Known once start-up has derived the paths.
-    platform::Text SettingsFolder() const;
+    note::NoteFile& Notes() { return noteFile_; }
 
 private:
+    // The program's folder, always ending in exactly one separator.
+    platform::Text ProgramFolder() const;
     platform::Text CaptionFromExeName() const;
 
     Feuille1Controls controls_;
     platform::Services services_;
     ProgramState& state_;
     settings::IniAccess ini_;
-    NoteFile noteFile_;
+    note::NoteFile noteFile_;
     edit::EditMenu editMenu_;
     SecondaryWindows windows_;
+    // What the keyboard and find commands work with, all taken from the members above.
+    commands::CommandTarget commandTarget_;
     std::int16_t savedWindowState_ = 0;
 };
 

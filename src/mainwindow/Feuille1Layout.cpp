@@ -1,5 +1,6 @@
 #include "helpers/Flags.h"
 #include "helpers/Placement.h"
+#include "helpers/TopmostBand.h"
 #include "mainwindow/Feuille1.h"
 
 namespace mainwindow {
@@ -30,16 +31,8 @@ void Feuille1::Form_Resize() {
     // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.
     const std::int16_t notMinimized = helpers::AsFlag(!minimized);
     if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
-        SetTopmost();
+        helpers::SetTopmost(controls_.form);
     }
-}
-
-void Feuille1::SetTopmost() {
-    controls_.form.SetTopmostBand(true);
-}
-
-void Feuille1::SetNotTopmost() {
-    controls_.form.SetTopmostBand(false);
 }
 
 }  // namespace mainwindow

@@ -1,26 +1,32 @@
 #pragma once
 
+#include "helpers/GLOBAL.h"
+#include "platform/Window.h"
 #include "search/FindDialogLoader.h"
 #include "search/FindNext.h"
-
-namespace mainwindow {
-class Feuille1;
-}
 
 // The two find commands of the main window, Shift+F3 and Ctrl+F3.
 namespace search {
 
-// A search step's target is the main window's note.
-SearchTarget SearchTargetOf(mainwindow::Feuille1& feuille1);
+// What the find commands work with: the main window, which owns the dialog; the search
+// step's target, whose control is the main window's note; the builder of the dialog; and the
+// program's variables, whose always-on-top mode the main window leaves while the dialog is
+// open.
+struct FindCommandTarget {
+    platform::Window& form;
+    SearchTarget step;
+    FindDialogLoader& dialogs;
+    const GLOBAL& global;
+};
 
 // Opens the find dialog anew, filled from the note's selection or the last search text, with
 // the last direction and case choice, where it was last closed (centred over the main window
 // the first time), and returns once it has been unloaded. The main window leaves the topmost
 // band for exactly that time when it is in topmost mode.
-void ShowFindDialog(mainwindow::Feuille1& feuille1, FindDialogLoader& loader);
+void ShowFindDialog(const FindCommandTarget& target);
 
 // Searches on with the stored text, direction and case choice; without a search text yet it
-// opens the dialog instead, through the main window's ShowFindDialog.
-void FindAgain(mainwindow::Feuille1& feuille1);
+// opens the dialog instead.
+void FindAgain(const FindCommandTarget& target);
 
 }  // namespace search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Place.h"
 #include "platform/Text.h"
 
 // How the find dialog looks before any handler runs, for whichever toolkit builds it: sizes
@@ -8,12 +9,7 @@
 // their tab order.
 namespace search::design {
 
-struct Place {
-    double left;
-    double top;
-    double width;
-    double height;
-};
+using platform::Place;
 
 struct ControlDesign {
     Place place;

@@ -3,29 +3,15 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "about/Feuille2Design.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/EnterPressesButton.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
 namespace about::qt {
 
 namespace {
-
-// Design-time geometry in twips.
-constexpr double kClientWidth = 4140;
-constexpr double kClientHeight = 1200;
-constexpr double kOkLeft = 1560;
-constexpr double kOkTop = 720;
-constexpr double kOkWidth = 1215;
-constexpr double kOkHeight = 375;
-constexpr double kPanelLeft = 240;
-constexpr double kPanelTop = 120;
-constexpr double kPanelWidth = 3555;
-constexpr double kPanelHeight = 495;
-constexpr double kLabelLeft = 240;
-constexpr double kLabelTop = 300;
-constexpr double kLabelWidth = 2955;
-constexpr double kLabelHeight = 195;
 
 const QColor kPanelGrey(192, 192, 192);
 const QColor kCreditGreen(0, 128, 0);
@@ -48,7 +34,7 @@ Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      commandeOk_(new QPushButton(QStringLiteral("&OK"), this)),
+      commandeOk_(new QPushButton(platform::qt::ToQString(design::kOkCaption), this)),
       obj_(new QWidget(this)),
       etiquette1_(new platform::qt::QtLabel(obj_)),
       l1_(new platform::qt::QtLine(obj_, kLightEdge)),
@@ -65,28 +51,30 @@ Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm
 }
 
 void Feuille2Window::BuildControls() {
-    setWindowTitle(QStringLiteral("CopyRight"));
+    setWindowTitle(platform::qt::ToQString(design::kCaption));
     setSizeGripEnabled(false);
     const double dpiX = platform::qt::DpiOf(this).x;
     const auto pixels = [dpiX](double twips) {
         return platform::qt::TwipsToPixels(twips, dpiX).value_or(0);
     };
-    setFixedSize(pixels(kClientWidth), pixels(kClientHeight));
+    const auto place = [&pixels](QWidget& widget, const design::Place& at) {
+        widget.setGeometry(pixels(at.left), pixels(at.top), pixels(at.width), pixels(at.height));
+    };
+    setFixedSize(pixels(design::kClientWidth), pixels(design::kClientHeight));
 
     // Neither the default nor the cancel button; like any focused button it answers Space and
     // Enter.
     commandeOk_->setAutoDefault(false);
     commandeOk_->setDefault(false);
     (new platform::qt::EnterPressesButton(this))->Watch(commandeOk_);
-    commandeOk_->setGeometry(pixels(kOkLeft), pixels(kOkTop), pixels(kOkWidth), pixels(kOkHeight));
+    place(*commandeOk_, design::kCommandeOk);
 
     QPalette panelColours = obj_->palette();
     panelColours.setColor(QPalette::Window, kPanelGrey);
     obj_->setPalette(panelColours);
     obj_->setAutoFillBackground(true);
     obj_->setFont(PanelFont());
-    obj_->setGeometry(pixels(kPanelLeft), pixels(kPanelTop), pixels(kPanelWidth),
-                      pixels(kPanelHeight));
+    place(*obj_, design::kObj);
 
     // The label has no font of its own: it shows the toolkit's default dialog font, not the
     // panel's bold one.
@@ -95,8 +83,7 @@ void Feuille2Window::BuildControls() {
     labelColours.setColor(QPalette::WindowText, kCreditGreen);
     etiquette1_->setPalette(labelColours);
     etiquette1_->setAlignment(Qt::AlignCenter);
-    etiquette1_->setGeometry(pixels(kLabelLeft), pixels(kLabelTop), pixels(kLabelWidth),
-                             pixels(kLabelHeight));
+    place(*etiquette1_, design::kEtiquette1);
     commandeOk_->setFocus();
 }
 

@@ -3,30 +3,22 @@
 #include <QCloseEvent>
 #include <QIcon>
 
+#include "mainwindow/Feuille1Design.h"
 #include "platform/qt/EnterPressesButton.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
 
 namespace mainwindow::qt {
 
-namespace {
-
-// Design-time sizes in twips.
-constexpr double kClientWidth = 6720;
-constexpr double kClientHeight = 4785;
-constexpr double kBarHeight = 374;
-constexpr double kQuitWidth = 1215;
-constexpr double kButtonHeight = 300;
-constexpr double kCopyrightWidth = 300;
-
-}  // namespace
+using platform::qt::ToQString;
 
 Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
                                SecondaryWindows windows)
     : QWidget(nullptr),
       texte1_(new platform::qt::QtTextBox(this)),
       barreBoutons_(new QFrame(this)),
-      commandeCopyright_(new QPushButton(QStringLiteral("©"), barreBoutons_)),
-      commandeQuitter_(new QPushButton(QStringLiteral("&Quitter"), barreBoutons_)),
+      commandeCopyright_(new QPushButton(ToQString(design::kCopyrightCaption), barreBoutons_)),
+      commandeQuitter_(new QPushButton(ToQString(design::kQuitCaption), barreBoutons_)),
       form_(this),
       bar_(barreBoutons_),
       copyright_(commandeCopyright_),
@@ -49,18 +41,18 @@ int Pixels(double twips, const QWidget* widget) {
 
 void Feuille1Window::BuildControls() {
     setWindowIcon(QIcon(QStringLiteral(":/papirel.png")));
-    resize(Pixels(kClientWidth, this), Pixels(kClientHeight, this));
+    resize(Pixels(design::kClientWidth, this), Pixels(design::kClientHeight, this));
 
     barreBoutons_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    barreBoutons_->setLineWidth(1);
+    barreBoutons_->setLineWidth(design::kBarBorderPixels);
     QFont barFont(QStringLiteral("MS Sans Serif"));
     barFont.setPointSizeF(8.25);
     barFont.setBold(true);
     barreBoutons_->setFont(barFont);
     // Through the adapters, so that the sizes read back in twips as they were given.
-    bar_.Move(0, 0, kClientWidth, kBarHeight);
-    copyright_.Move(0, 0, kCopyrightWidth, kButtonHeight);
-    quit_.Move(0, 0, kQuitWidth, kButtonHeight);
+    platform::MoveTo(bar_, design::kBarreBoutons);
+    platform::MoveTo(copyright_, design::kCommandeCopyright);
+    platform::MoveTo(quit_, design::kCommandeQuitter);
     auto* enterPresses = new platform::qt::EnterPressesButton(this);
     enterPresses->Watch(commandeCopyright_);
     enterPresses->Watch(commandeQuitter_);

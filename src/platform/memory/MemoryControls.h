@@ -7,6 +7,7 @@
 #include "platform/Control.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
+#include "platform/Place.h"
 #include "platform/Window.h"
 
 namespace platform::memory {
@@ -16,6 +17,8 @@ class MemoryControl : public virtual Control {
 public:
     MemoryControl(double left = 0, double top = 0, double width = 0, double height = 0)
         : left_(left), top_(top), width_(width), height_(height) {}
+    explicit MemoryControl(const Place& place)
+        : MemoryControl(place.left, place.top, place.width, place.height) {}
 
     double Left() const override { return left_; }
     double Top() const override { return top_; }
@@ -39,6 +42,8 @@ class MemoryContainer : public MemoryControl, public Container {
 public:
     MemoryContainer(double left, double top, double width, double height, double border = 0)
         : MemoryControl(left, top, width, height), border_(border) {}
+    MemoryContainer(const Place& place, double border = 0)
+        : MemoryControl(place), border_(border) {}
     double ScaleWidth() const override { return Width() - 2 * border_; }
     double ScaleHeight() const override { return Height() - 2 * border_; }
 

@@ -13,11 +13,11 @@ namespace {
 
 using namespace commands;
 using testsupport::MemoryFindDialog;
-using Command = void (*)(mainwindow::Feuille1&);
+using Command = void (*)(const CommandTarget&);
 using KeyAndShift = std::pair<std::int16_t, std::int16_t>;
 
-void (*const kConvert)(mainwindow::Feuille1&) = &ConvertLineBreaks;
-void (*const kUndo)(mainwindow::Feuille1&) = &UndoLineBreakConversion;
+void (*const kConvert)(const CommandTarget&) = &ConvertLineBreaks;
+void (*const kUndo)(const CommandTarget&) = &UndoLineBreakConversion;
 
 // Every combination that runs a command; all others run nothing.
 const std::map<KeyAndShift, Command> kExpected = {

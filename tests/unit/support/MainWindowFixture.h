@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mainwindow/Feuille1.h"
+#include "mainwindow/Feuille1Design.h"
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/memory/MemoryTextBox.h"
@@ -11,12 +12,12 @@
 
 namespace testsupport {
 
-// The main window over the in-memory platform, as the toolkit would build it: client area
-// 6720 by 4785 twips, a bar 374 high with a one-pixel border, the two buttons, and the
+// The main window over the in-memory platform, as the toolkit would build it: the client
+// area, the bar with its one-pixel border and the two buttons at their design sizes, and the
 // events wired to the window's handlers. The program lives in /opt/notes as "papirel".
 struct MainWindowFixture {
     MainWindowFixture() {
-        form.SetClientSize(6720, 4785);
+        form.SetClientSize(mainwindow::design::kClientWidth, mainwindow::design::kClientHeight);
         note.onChange = [this] { feuille1.Texte1_Change(); };
         form.onUnload = [this] {
             std::int16_t cancel = 0;
@@ -24,6 +25,8 @@ struct MainWindowFixture {
         };
     }
 
+    // The twips of one pixel on the 96 DPI screen the design sizes were made for.
+    static constexpr double kTwipsPerPixel = 15;
     static constexpr const char16_t* kNotePath = u"/opt/notes/papirel.txt";
     static constexpr const char16_t* kIniPath = u"/opt/notes/papirel.ini";
 
@@ -43,9 +46,10 @@ struct MainWindowFixture {
     platform::memory::MemoryPlatform platform;
     platform::memory::MemoryWindow form;
     platform::memory::MemoryTextBox note;
-    platform::memory::MemoryContainer bar{0, 0, 6720, 374, 15};
-    platform::memory::MemoryControl quit{0, 0, 1215, 300};
-    platform::memory::MemoryControl copyright{0, 0, 300, 300};
+    platform::memory::MemoryContainer bar{mainwindow::design::kBarreBoutons,
+                                          mainwindow::design::kBarBorderPixels* kTwipsPerPixel};
+    platform::memory::MemoryControl quit{mainwindow::design::kCommandeQuitter};
+    platform::memory::MemoryControl copyright{mainwindow::design::kCommandeCopyright};
     mainwindow::ProgramState state;
     MemoryFindDialogLoader findDialogs;
     MemoryAboutBoxFactory aboutBoxes;

@@ -4,19 +4,20 @@
 #include <memory>
 
 #include "about/AboutBox.h"
+#include "about/Feuille2Design.h"
 #include "platform/memory/MemoryControls.h"
 
 namespace testsupport {
 
-// The about box over the in-memory platform with its design-time geometry: client area 4140
-// by 1200, the OK button, the borderless panel and the label with its design-time caption.
+// The about box over the in-memory platform with its design-time geometry: the client area,
+// the OK button, the borderless panel and the label with a design-time caption.
 struct MemoryAboutBox : about::AboutBox {
     explicit MemoryAboutBox(const platform::Window& mainForm) : feuille2(Controls(), mainForm) {
-        form.SetClientSize(4140, 1200);
-        form.SetCaption(u"CopyRight");
+        form.SetClientSize(about::design::kClientWidth, about::design::kClientHeight);
+        form.SetCaption(platform::Text(about::design::kCaption));
         form.loaded = false;
         label.SetCaption(u"design-time credit 1999");
-        label.Move(240, 300, 2955, 195);
+        platform::MoveTo(label, about::design::kEtiquette1);
         ok.onClick = [this] { feuille2.Commande_ok_Click(); };
     }
 
@@ -25,8 +26,8 @@ struct MemoryAboutBox : about::AboutBox {
     about::Feuille2Controls Controls() { return {form, ok, panel, label, L1, L2, L3, L4}; }
 
     platform::memory::MemoryWindow form;
-    platform::memory::MemoryCommandButton ok{1560, 720, 1215, 375};
-    platform::memory::MemoryControl panel{240, 120, 3555, 495};
+    platform::memory::MemoryCommandButton ok{about::design::kCommandeOk};
+    platform::memory::MemoryControl panel{about::design::kObj};
     platform::memory::MemoryLabel label;
     platform::memory::MemoryLine L1;
     platform::memory::MemoryLine L2;

@@ -7,6 +7,7 @@
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryTextBox.h"
 #include "search/FindDialogLoader.h"
+#include "search/FrmFindDesign.h"
 
 namespace testsupport {
 
@@ -16,7 +17,7 @@ namespace testsupport {
 // dialog closes it as the close box does.
 struct MemoryFindDialog : search::FindDialogWindow {
     MemoryFindDialog() {
-        form.SetClientSize(4950, 1395);
+        form.SetClientSize(search::design::kClientWidth, search::design::kClientHeight);
         optUp.group = {&optUp, &optDown};
         optDown.group = {&optUp, &optDown};
         optDown.SetValue(true);
@@ -48,7 +49,7 @@ struct MemoryFindDialog : search::FindDialogWindow {
     platform::memory::MemoryOptionButton optUp;
     platform::memory::MemoryOptionButton optDown;
     platform::memory::MemoryControl Label1;
-    platform::memory::MemoryContainer Frame1{1560, 705, 2052, 612};
+    platform::memory::MemoryContainer Frame1{search::design::kFrame1.place};
 };
 
 // Builds a fresh dialog at each opening and lets the test act while it is open.

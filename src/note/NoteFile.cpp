@@ -1,10 +1,10 @@
-#include "mainwindow/NoteFile.h"
+#include "note/NoteFile.h"
 
 #include "helpers/Flags.h"
 #include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
-namespace mainwindow {
+namespace note {
 
 std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path) {
     return helpers::AsFlag(files.IsOrdinaryFile(path));
@@ -39,4 +39,4 @@ void NoteFile::ReportFailure(platform::TextView message, const platform::Text& p
     helpers::ReportFailure(services_, platform::Text(message) + path + u".");
 }
 
-}  // namespace mainwindow
+}  // namespace note

@@ -6,7 +6,7 @@ namespace {
 
 class NoteFileTest : public testing::Test, protected testsupport::MainWindowFixture {
 protected:
-    mainwindow::NoteFile& notes() { return feuille1.Notes(); }
+    note::NoteFile& notes() { return feuille1.Notes(); }
 };
 
 TEST_F(NoteFileTest, EveryByteValueComesBackByteForByte) {
@@ -99,11 +99,11 @@ TEST_F(NoteFileTest, FileExistsFindsOnlyOrdinaryFiles) {
     platform.files.files[u"/opt/notes/.hidden"] = "";
     platform.files.directories.insert(u"/opt/notes/folder");
     auto& files = platform.files;
-    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/a.txt"), -1);
-    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/.hidden"), 0);
-    EXPECT_EQ(mainwindow::FileExists(files, u"/opt/notes/folder"), 0);
-    EXPECT_EQ(mainwindow::FileExists(files, u"/missing/a.txt"), 0);
-    EXPECT_EQ(mainwindow::FileExists(files, u""), 0);
+    EXPECT_EQ(note::FileExists(files, u"/opt/notes/a.txt"), -1);
+    EXPECT_EQ(note::FileExists(files, u"/opt/notes/.hidden"), 0);
+    EXPECT_EQ(note::FileExists(files, u"/opt/notes/folder"), 0);
+    EXPECT_EQ(note::FileExists(files, u"/missing/a.txt"), 0);
+    EXPECT_EQ(note::FileExists(files, u""), 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/TextBox.h"
 #include "platform/TextCodec.h"
 
-namespace mainwindow {
+namespace note {
 
 inline constexpr platform::TextView kModified = u"True";
 inline constexpr platform::TextView kUnmodified = u"False";
@@ -38,4 +38,4 @@ private:
     platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
 };
 
-}  // namespace mainwindow
+}  // namespace note
