@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "helpers/TopmostBand.h"
 #include "support/RealMainWindow.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(Feuille1Window, AnUnloadedWindowNeverShowsAgain) {
     EXPECT_FALSE(window.Unloaded());
     window.close();
     EXPECT_TRUE(window.Unloaded());
-    window.Logic().SetTopmost();
+    helpers::SetTopmost(window.Logic().Controls().form);
     window.Logic().Controls().form.Show();
     QApplication::processEvents();
     EXPECT_FALSE(window.isVisible());
