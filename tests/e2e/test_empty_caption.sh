@@ -6,8 +6,7 @@ source "$(dirname "$0")/lib.sh"
 start_display
 printf '[fiche]\r\nFiche_Caption=\r\nTJV=0\r\n' >"$INI"
 
-"$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
-APP_PID=$!
+launch_papirel
 WID=$(wait_window_matching --pid "$APP_PID")
 sleep 0.5
 

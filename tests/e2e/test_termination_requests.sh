@@ -23,9 +23,8 @@ id nobody >/dev/null 2>&1 || fail "no user 'nobody' to run as"
 chmod 777 "$E2E_DIR"
 printf 'illisible' >"$NOTE"
 chmod 000 "$NOTE"
-runuser -u nobody -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb HOME=/tmp \
-    "$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
-RUNNER=$!
+run_as=nobody launch_papirel
+RUNNER=$APP_PID
 box=$(wait_window_named papirel 150)
 pid=$(xdotool getwindowpid "$box")
 [ -n "$pid" ] || fail "the message box names no process"
@@ -38,6 +37,7 @@ for ((i = 0; i < 150; i++)); do
 done
 kill -0 "$pid" 2>/dev/null && fail "a request during start-up did not end the program"
 wait "$RUNNER" 2>/dev/null || true
+APP_PID=""
 [ -z "$shown" ] || fail "the main window was shown after the request"
 [ "$(ini_value TJV)" = "-1" ] || fail "the settings were not saved: $(cat "$INI" 2>&1)"
 chmod 644 "$NOTE"

@@ -16,7 +16,7 @@ keys Tab space
 about=$(wait_window_named CopyRight)
 sleep 0.3
 has_icon "$about" || fail "the about box has no icon"
-keys space
+keys_to=$about keys space
 wait_for 50 sh -c "! xdotool search --onlyvisible --name '^CopyRight\$' | grep -q ." ||
     fail "the about box did not close"
 
@@ -25,7 +25,7 @@ keys shift+Tab shift+F3
 find=$(wait_window_named Chercher)
 sleep 0.3
 has_icon "$find" || fail "the find dialog has no icon"
-keys Escape
+keys_to=$find keys Escape
 
 quit_papirel
 echo "window icons: ok"
