@@ -3,6 +3,7 @@
 #include "about/qt/QtAboutBoxFactory.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/qt/DisplayLoss.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TerminationRequests.h"
 #include "search/qt/QtFindDialogLoader.h"
@@ -26,6 +27,12 @@ int main(int argc, char* argv[]) {
     QObject::connect(&termination, &platform::qt::TerminationRequests::requested, &window,
                      &QWidget::close);
 
+    // Without a display no window can be shown, but the settings and the note can be saved.
+    platform::qt::WatchForDisplayLoss([&window] { window.Logic().Form_DisplayLost(); });
+
     window.Start();
+    if (qtPlatform.app.EndRequested()) {
+        return 0;  // another copy holds this note and was brought to the front
+    }
     return QApplication::exec();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/FontChooser.h"
+#include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
 #include "platform/MessageBox.h"
 #include "platform/OperatingSystem.h"
@@ -21,6 +24,9 @@ struct Services {
     FontChooser& fonts;
     FileSystem& files;
     OperatingSystem& os;
+    Clock& clock;
+    BackgroundWriter& writer;
+    InstanceLock& instances;
 };
 
 }  // namespace platform

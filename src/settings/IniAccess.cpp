@@ -15,10 +15,15 @@ platform::Text IniAccess::ReadIni(platform::TextView section, platform::TextView
 
 void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
                          platform::TextView value) {
-    if (profile_.WriteString(section, key, value, global_.IniPath)) {
+    if (WriteIniQuietly(section, key, value)) {
         return;
     }
     helpers::ReportFailure(services_, u"Erreur pendant l'écriture du fichier INI");
+}
+
+bool IniAccess::WriteIniQuietly(platform::TextView section, platform::TextView key,
+                                platform::TextView value) {
+    return profile_.WriteString(section, key, value, global_.IniPath);
 }
 
 }  // namespace settings

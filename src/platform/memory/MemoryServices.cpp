@@ -63,6 +63,38 @@ bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
     return files.contains(path) && !name.empty() && name.front() != u'.';
 }
 
+std::optional<std::uint64_t> MemoryFileSystem::Size(const Text& path) {
+    const auto found = files.find(path);
+    if (found == files.end()) {
+        return std::nullopt;
+    }
+    const auto claimed = claimedSizes.find(path);
+    return claimed == claimedSizes.end() ? found->second.size() : claimed->second;
+}
+
+bool MemoryFileSystem::Remove(const Text& path) {
+    if (readOnlyFolders.contains(FolderOf(path)) || directories.contains(path)) {
+        return false;
+    }
+    files.erase(path);
+    claimedSizes.erase(path);
+    return true;
+}
+
+bool MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const auto found = files.find(from);
+    if (found == files.end() || files.contains(to) || directories.contains(to) ||
+        readOnlyFolders.contains(FolderOf(from)) || readOnlyFolders.contains(FolderOf(to))) {
+        return false;
+    }
+    files[to] = found->second;
+    files.erase(found);
+    if (const auto claimed = claimedSizes.extract(from)) {
+        claimedSizes[to] = claimed.mapped();
+    }
+    return true;
+}
+
 int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, const Text& file,
                                         int showMode) {
     shellCalls.push_back(ShellCall{operation, file, showMode});

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/memory/MemoryBackgroundWriter.h"
+#include "platform/memory/MemoryClock.h"
+#include "platform/memory/MemoryInstanceLock.h"
 
 namespace platform::memory {
 
@@ -100,8 +103,13 @@ public:
     std::optional<Bytes> ReadAll(const Text& path) override;
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
+    std::optional<std::uint64_t> Size(const Text& path) override;
+    bool Remove(const Text& path) override;
+    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
 
     std::map<Text, Bytes> files;
+    // Sizes that files claim instead of their bytes' count, for files too large to hold.
+    std::map<Text, std::uint64_t> claimedSizes;
     std::set<Text> directories;
     std::set<Text> unreadable;
     std::set<Text> readOnlyFolders;
@@ -142,9 +150,13 @@ struct MemoryPlatform {
     MemoryFontChooser fonts;
     MemoryFileSystem files;
     MemoryOperatingSystem os;
+    MemoryClock clock;
+    MemoryBackgroundWriter writer{files};
+    MemoryInstanceLock instances;
 
     Services services() {
-        return Services{app, screen, clipboard, messages, keys, fonts, files, os};
+        return Services{app,   screen, clipboard, messages, keys,     fonts,
+                        files, os,     clock,     writer,   instances};
     }
 };
 

@@ -90,6 +90,7 @@ void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
 }
 
 void QtApplication::End() {
+    endRequested_ = true;
     QCoreApplication::exit(0);
 }
 
