@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <QApplication>
 
 #include "about/qt/QtAboutBoxFactory.h"
@@ -9,6 +11,9 @@
 #include "search/qt/QtFindDialogLoader.h"
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes a write fail, reported like a full disk, instead of ending the
+    // program with everything typed since the last save.
+    ::signal(SIGXFSZ, SIG_IGN);
     // The program takes no command-line arguments: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);

@@ -27,8 +27,8 @@ public:
     bool Claim(const Text& folder) override;
     void OnRaiseRequested(std::function<void()> raise) override { raise_ = std::move(raise); }
 
-    // Lets two runs of a test share one set of claims.
-    std::shared_ptr<MemoryInstanceRegistry> registry() const { return registry_; }
+    // Lets two runs of a test share one set of claims; before any claim.
+    void ShareClaimsWith(const MemoryInstanceLock& other) { registry_ = other.registry_; }
 
 private:
     std::shared_ptr<MemoryInstanceRegistry> registry_;
