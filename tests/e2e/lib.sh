@@ -54,6 +54,18 @@ start_display() {
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }
 
+# Ends the X server and its window manager abruptly, as a crash of the display would.
+end_display() {
+    kill -9 "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    kill "$WM_PID" 2>/dev/null || true
+    XVFB_PID=""
+    WM_PID=""
+}
+
+# The hidden recovery copy beside the note.
+RECOVERY="$E2E_DIR/.papirel.txt.recovery"
+
 # Starts the copy of papirel (optionally as another user: run_as=USER) and waits for its
 # main window, whose id lands in WID.
 start_papirel() {
