@@ -21,8 +21,8 @@ inline platform::Text AnyText(FuzzedDataProvider& input, std::size_t maxUnits = 
 
 // A text over a small alphabet in which occurrences, near-misses and case pairs abound.
 inline platform::Text SmallAlphabetText(FuzzedDataProvider& input, std::size_t maxUnits) {
-    static constexpr char16_t kAlphabet[] = {u'a', u'A', u'b', u'B', u'\r', u'\n', u'\u00E9',
-                                             u'\u00C9', u'\u00FF', u'<'};
+    static constexpr char16_t kAlphabet[] = {u'a',  u'A',      u'b',      u'B',      u'\r',
+                                             u'\n', u'\u00E9', u'\u00C9', u'\u00FF', u'<'};
     const std::string bytes = input.ConsumeRandomLengthString(maxUnits);
     platform::Text text;
     for (const char byte : bytes) {

@@ -32,10 +32,9 @@ long long PlainScan(const Module1& state, std::int32_t selStart, std::int32_t se
     const bool matchCase = state.FindMatchCase != 0;
     const Text needle = matchCase ? state.FindText : os.UpperCase(state.FindText);
     const Text haystack = matchCase ? text : os.UpperCase(text);
-    const Text selectionText =
-        selLength > 0 ? text.substr(static_cast<std::size_t>(selStart),
-                                    static_cast<std::size_t>(selLength))
-                      : Text();
+    const Text selectionText = selLength > 0 ? text.substr(static_cast<std::size_t>(selStart),
+                                                           static_cast<std::size_t>(selLength))
+                                             : Text();
     const Text selection = matchCase ? selectionText : os.UpperCase(selectionText);
     const auto length = static_cast<long long>(needle.size());
     long long s = selStart;
