@@ -49,8 +49,9 @@ std::optional<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
 }
 
 bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    // A file's name used as a folder holds nothing, as on a real disk.
     if (readOnlyFolders.contains(FolderOf(path)) || readOnlyFiles.contains(path) ||
-        directories.contains(path)) {
+        directories.contains(path) || files.contains(FolderOf(path))) {
         return false;
     }
     files[path] = bytes;
