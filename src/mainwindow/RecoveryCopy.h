@@ -14,7 +14,7 @@ namespace mainwindow {
 inline constexpr std::int64_t kRecoveryPause = 1000;
 // ...and, while the typing goes on without a pause, at the latest this long after the first
 // change it does not hold yet.
-inline constexpr std::int64_t kRecoveryLongestWait = 5000;
+inline constexpr std::int64_t kRecoveryLongestWait = 10000;
 // A copy larger than this is not a note this program wrote; it is not loaded.
 inline constexpr std::uint64_t kLargestRecoveryCopy = std::uint64_t{1} << 30;
 
