@@ -1,8 +1,12 @@
 #include <signal.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "about/qt/QtAboutBoxFactory.h"
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/DisplayLoss.h"
@@ -14,9 +18,22 @@ int main(int argc, char* argv[]) {
     // A file-size limit makes a write fail, reported like a full disk, instead of ending the
     // program with everything typed since the last save.
     ::signal(SIGXFSZ, SIG_IGN);
-    // The program takes no command-line arguments: Qt sees only the program's name.
+    // --version and --help answer before anything else starts, so that they need no display
+    // and leave the files alone.
+    const auto answer = mainwindow::ReadCommandLine(
+        std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc), PAPIREL_VERSION);
+    if (!answer.openWindow) {
+        std::fputs(answer.standardOutput.c_str(), stdout);
+        std::fputs(answer.standardError.c_str(), stderr);
+        return answer.exitStatus;
+    }
+
+    // Qt sees only the program's name: no argument reaches it.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
+    // The window class (WM_CLASS) and the desktop entry's name tie the window to the entry.
+    QApplication::setApplicationName(QStringLiteral("papirel"));
+    QApplication::setDesktopFileName(QStringLiteral("papirel"));
     // The program ends through its own shutdown sequence, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 

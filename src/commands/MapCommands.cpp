@@ -58,13 +58,13 @@ void ShowHelp(mainwindow::Feuille1& window) {
 }
 
 void OpenCompanionFile(mainwindow::Feuille1& window) {
-    const Text folder = window.ProgramFolder();
+    const Text folder = window.SettingsFolder();
     if (mainwindow::FileExists(window.Services().files, folder + Text(kCompanionFileName)) == 0) {
         ShowInformation(window,
                         u"Le fichier " + folder + Text(kCompanionFileName) + u" est introuvable.");
         return;
     }
-    const Text path = window.ProgramFolder() + Text(kCompanionFileName);
+    const Text path = window.SettingsFolder() + Text(kCompanionFileName);
     if (OpenWithShell(window, path) <= kShellFailureLimit) {
         ShowInformation(window, u"Impossible de lancer " + path + u".");
     }

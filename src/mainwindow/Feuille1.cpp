@@ -1,6 +1,8 @@
 #include "mainwindow/Feuille1.h"
 
+#include "helpers/Folders.h"
 #include "helpers/Placement.h"
+#include "mainwindow/FileFolders.h"
 
 namespace mainwindow {
 
@@ -28,10 +30,10 @@ void Feuille1::Form_Load() {
     global.CrLf = Text{13, 10};
     state_.WinVer.OldWindows = WINVERSION::IsOldWindows(services_.os);
 
-    const Text folder = ProgramFolder();
     const Text exeName = services_.app.ExeName();
-    global.NotePath = folder + exeName + u".txt";
-    global.IniPath = folder + exeName + u".ini";
+    const FileFolders folders = ChooseFileFolders(services_, ProgramFolder(), exeName);
+    global.NotePath = folders.note + exeName + u".txt";
+    global.IniPath = folders.settings + exeName + u".ini";
     if (!ClaimNoteFolder()) {
         return;
     }
@@ -130,6 +132,10 @@ Text Feuille1::ProgramFolder() const {
         folder.push_back(separator);
     }
     return folder;
+}
+
+Text Feuille1::SettingsFolder() const {
+    return helpers::FolderOf(state_.Global.IniPath, services_.app.PathSeparator());
 }
 
 Text Feuille1::CaptionFromExeName() const {

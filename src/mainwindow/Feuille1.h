@@ -100,6 +100,9 @@ public:
     NoteFile& Notes() { return noteFile_; }
     // The program's folder, always ending in exactly one separator.
     platform::Text ProgramFolder() const;
+    // The folder of the settings file, where the companion help file is looked for: the
+    // program's folder for a portable copy. Known once start-up has derived the paths.
+    platform::Text SettingsFolder() const;
 
 private:
     platform::Text CaptionFromExeName() const;

@@ -1,5 +1,6 @@
 #include "mainwindow/NoteFile.h"
 
+#include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
 namespace mainwindow {
@@ -29,7 +30,9 @@ void NoteFile::WriteNoteFile(const platform::Text& path) {
 bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
-    if (!services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
+    const char16_t separator = services_.app.PathSeparator();
+    if (!helpers::MakeFolderOf(services_.files, path, separator) ||
+        !services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
         return false;
     }
     encoding_ = encoding;

@@ -28,6 +28,11 @@ public:
     virtual bool Remove(const Text& path) = 0;
     // Gives a file another name in the same folder; refused when the new name is taken.
     virtual bool RenameWithoutReplacing(const Text& from, const Text& to) = 0;
+    // Whether this user may create files in the folder: an existing folder only.
+    virtual bool IsWritableFolder(const Text& folder) = 0;
+    // Makes the folder and the missing folders above it, each open to this user alone, as the
+    // XDG base-directory rules ask. True when the folder exists afterwards, made or not.
+    virtual bool CreateFolders(const Text& folder) = 0;
 };
 
 }  // namespace platform

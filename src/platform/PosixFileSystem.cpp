@@ -273,4 +273,27 @@ bool PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
                        RENAME_NOREPLACE) == 0;
 }
 
+bool PosixFileSystem::IsWritableFolder(const Text& folder) {
+    const auto native = NativePath(folder);
+    struct stat status {};
+    return native && ::stat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           ::access(native->c_str(), W_OK | X_OK) == 0;
+}
+
+bool PosixFileSystem::CreateFolders(const Text& folder) {
+    const auto native = NativePath(folder);
+    if (!native) {
+        return false;
+    }
+    // Each folder on the way is made in turn; one that is already there, made by us or by
+    // anyone meanwhile, is passed.
+    for (auto slash = native->find('/', 1); slash != std::string::npos;
+         slash = native->find('/', slash + 1)) {
+        ::mkdir(native->substr(0, slash).c_str(), 0700);
+    }
+    ::mkdir(native->c_str(), 0700);
+    struct stat status {};
+    return ::stat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace platform

@@ -25,6 +25,12 @@ public:
     bool Remove(const Text& path) override;
     bool RenameWithoutReplacing(const Text& from, const Text& to) override;
 
+    // A folder (following links) that this user may write and enter. The superuser passes
+    // whatever the permission bits say, but not on a read-only mount.
+    bool IsWritableFolder(const Text& folder) override;
+    // New folders get the mode 0700 less the umask; existing ones are left as they are.
+    bool CreateFolders(const Text& folder) override;
+
 private:
     // For a kernel that does not report the umask: read once, before any other thread writes.
     mode_t maskAtStart_;

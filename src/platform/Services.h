@@ -4,6 +4,7 @@
 #include "platform/BackgroundWriter.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
+#include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/FontChooser.h"
 #include "platform/InstanceLock.h"
@@ -27,6 +28,7 @@ struct Services {
     Clock& clock;
     BackgroundWriter& writer;
     InstanceLock& instances;
+    Environment& environment;
 };
 
 }  // namespace platform

@@ -355,4 +355,11 @@ std::optional<Bytes> EncodeStrictUtf8(TextView text) {
     return EncodeUtf8(text, false);
 }
 
+std::optional<Text> DecodeStrictUtf8(std::string_view bytes) {
+    if (!ScanUtf8(bytes, Surrogates::Refused).wellFormed) {
+        return std::nullopt;
+    }
+    return DecodeWellFormedUtf8(bytes);
+}
+
 }  // namespace platform

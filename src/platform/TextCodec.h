@@ -39,4 +39,8 @@ TextEncoding EffectiveEncoding(TextView text, TextEncoding wanted);
 // well-formed UTF-8 can carry. For names handed to the operating system, such as paths.
 std::optional<Bytes> EncodeStrictUtf8(TextView text);
 
+// The text of well-formed UTF-8 without the mark, or nothing for any other bytes. For names
+// the operating system hands over, such as paths in environment variables.
+std::optional<Text> DecodeStrictUtf8(std::string_view bytes);
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "settings/IniAccess.h"
 
+#include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
 
 namespace settings {
@@ -23,7 +24,9 @@ void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
 
 bool IniAccess::WriteIniQuietly(platform::TextView section, platform::TextView key,
                                 platform::TextView value) {
-    return profile_.WriteString(section, key, value, global_.IniPath);
+    const char16_t separator = services_.app.PathSeparator();
+    return helpers::MakeFolderOf(services_.files, global_.IniPath, separator) &&
+           profile_.WriteString(section, key, value, global_.IniPath);
 }
 
 }  // namespace settings

@@ -66,15 +66,17 @@ end_display() {
 # The hidden recovery copy beside the note.
 RECOVERY="$E2E_DIR/.papirel.txt.recovery"
 
-# Starts the copy of papirel (optionally as another user: run_as=USER) and waits for its
-# main window, whose id lands in WID.
+# Starts the copy of papirel, or the executable papirel_exe names, and waits for its main
+# window, whose id lands in WID. As another user: run_as=USER, with HOME=run_home (/tmp when
+# unset) and the env(1) words of run_env (such as "-u VAR VAR=value").
 start_papirel() {
-    local title=${1:-Papirel}
+    local title=${1:-Papirel} exe=${papirel_exe:-$E2E_DIR/papirel}
     if [ -n "${run_as:-}" ]; then
-        runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb HOME=/tmp \
-            "$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
+        # shellcheck disable=SC2086 # run_env holds several words
+        runuser -u "$run_as" -- env ${run_env:-} DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
+            HOME="${run_home:-/tmp}" "$exe" >"$E2E_DIR.log" 2>&1 &
     else
-        "$E2E_DIR/papirel" >"$E2E_DIR.log" 2>&1 &
+        "$exe" >"$E2E_DIR.log" 2>&1 &
     fi
     APP_PID=$!
     WID=""

@@ -50,6 +50,18 @@ bool OtherLinesSurvive(const std::vector<Text>& before, const std::vector<Text>&
     std::size_t next = 0;
     int replaced = 0;
     for (const Text& line : before) {
+        if (next < after.size() && after[next] == line) {
+            ++next;
+            continue;
+        }
+        // The key's own line, given its new value in place.
+        if (next < after.size() && replaced == 0 && IsLineOfTheKey(line, section, key) &&
+            IsLineOfTheKey(after[next], section, key)) {
+            ++replaced;
+            ++next;
+            continue;
+        }
+        // Lines the write added before this one.
         while (next < after.size() && after[next] != line) {
             if (!IsLineOfTheKey(after[next], section, key)) {
                 return false;
@@ -57,10 +69,7 @@ bool OtherLinesSurvive(const std::vector<Text>& before, const std::vector<Text>&
             ++next;
         }
         if (next == after.size()) {
-            if (!IsLineOfTheKey(line, section, key) || ++replaced > 1) {
-                return false;
-            }
-            continue;
+            return false;
         }
         ++next;
     }

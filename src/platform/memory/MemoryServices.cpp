@@ -14,6 +14,14 @@ Text NameOf(const Text& path) {
     return slash == Text::npos ? path : path.substr(slash + 1);
 }
 
+// "/" stays the root folder.
+Text WithoutClosingSeparator(Text folder) {
+    while (folder.size() > 1 && (folder.back() == u'/' || folder.back() == u'\\')) {
+        folder.pop_back();
+    }
+    return folder;
+}
+
 }  // namespace
 
 void MemoryMessageBoxes::Show(const Text& prompt, MessageStyle style,
@@ -49,9 +57,10 @@ std::optional<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
 }
 
 bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const Text folder = FolderOf(path);
     // A file's name used as a folder holds nothing, as on a real disk.
-    if (readOnlyFolders.contains(FolderOf(path)) || readOnlyFiles.contains(path) ||
-        directories.contains(path) || files.contains(FolderOf(path))) {
+    if (readOnlyFolders.contains(folder) || missingFolders.contains(folder) ||
+        readOnlyFiles.contains(path) || directories.contains(path) || files.contains(folder)) {
         return false;
     }
     files[path] = bytes;
@@ -94,6 +103,38 @@ bool MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) 
         claimedSizes[to] = claimed.mapped();
     }
     return true;
+}
+
+bool MemoryFileSystem::IsWritableFolder(const Text& folder) {
+    const Text name = WithoutClosingSeparator(folder);
+    return !name.empty() && !files.contains(name) && !missingFolders.contains(name) &&
+           !readOnlyFolders.contains(name);
+}
+
+bool MemoryFileSystem::CreateFolders(const Text& folder) {
+    const Text name = WithoutClosingSeparator(folder);
+    if (name.empty() || files.contains(name)) {
+        return false;
+    }
+    std::vector<Text> toMake;
+    Text existing = name;
+    while (missingFolders.contains(existing)) {
+        toMake.push_back(existing);
+        existing = FolderOf(existing);
+    }
+    if (!toMake.empty() && (files.contains(existing) || readOnlyFolders.contains(existing))) {
+        return false;
+    }
+    for (const Text& made : toMake) {
+        missingFolders.erase(made);
+        directories.insert(made);
+    }
+    return true;
+}
+
+std::optional<Text> MemoryEnvironment::Variable(const Text& name) const {
+    const auto found = variables.find(name);
+    return found == variables.end() ? std::nullopt : std::optional(found->second);
 }
 
 int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, const Text& file,

@@ -96,8 +96,9 @@ public:
     std::function<void()> whileOpen;
 };
 
-// Files in memory. Folders are the parents of paths listed in `readOnlyFolders` or of
-// files; a file whose name starts with a dot is hidden from the look-up, as on Linux.
+// Files in memory. Every folder exists unless it is listed in `missingFolders`, which nothing
+// can be written into until CreateFolders makes it; a file whose name starts with a dot is
+// hidden from the look-up, as on Linux. Folders are named without their closing separator.
 class MemoryFileSystem : public FileSystem {
 public:
     std::optional<Bytes> ReadAll(const Text& path) override;
@@ -106,15 +107,30 @@ public:
     std::optional<std::uint64_t> Size(const Text& path) override;
     bool Remove(const Text& path) override;
     bool RenameWithoutReplacing(const Text& from, const Text& to) override;
+    bool IsWritableFolder(const Text& folder) override;
+    // A missing folder is made when the nearest folder above it that exists is writable; the
+    // folders made join `directories` and leave `missingFolders`.
+    bool CreateFolders(const Text& folder) override;
 
     std::map<Text, Bytes> files;
     // Sizes that files claim instead of their bytes' count, for files too large to hold.
     std::map<Text, std::uint64_t> claimedSizes;
     std::set<Text> directories;
+    std::set<Text> missingFolders;
     std::set<Text> unreadable;
     std::set<Text> readOnlyFolders;
     std::set<Text> readOnlyFiles;
     std::map<Text, int> writes;
+};
+
+// The environment a test sets up: variables and the account's home folder.
+class MemoryEnvironment : public Environment {
+public:
+    std::optional<Text> Variable(const Text& name) const override;
+    Text AccountHomeFolder() const override { return accountHome; }
+
+    std::map<Text, Text> variables{{u"HOME", u"/home/marie"}};
+    Text accountHome = u"/home/marie";
 };
 
 class MemoryOperatingSystem : public OperatingSystem {
@@ -154,9 +170,11 @@ struct MemoryPlatform {
     MemoryBackgroundWriter writer{files};
     MemoryInstanceLock instances;
 
+    MemoryEnvironment environment;
+
     Services services() {
-        return Services{app,   screen, clipboard, messages, keys,     fonts,
-                        files, os,     clock,     writer,   instances};
+        return Services{app,   screen, clipboard, messages, keys,      fonts,
+                        files, os,     clock,     writer,   instances, environment};
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PosixEnvironment.h"
 #include "platform/Services.h"
 #include "platform/ThreadBackgroundWriter.h"
 #include "platform/qt/QtClock.h"
@@ -29,9 +30,11 @@ struct QtPlatform {
     ThreadBackgroundWriter writer;
     QtInstanceLock instances;
 
+    PosixEnvironment environment;
+
     Services services() {
-        return Services{app,   screen, clipboard, messages, keys,     fonts,
-                        files, os,     clock,     writer,   instances};
+        return Services{app,   screen, clipboard, messages, keys,      fonts,
+                        files, os,     clock,     writer,   instances, environment};
     }
 };
 

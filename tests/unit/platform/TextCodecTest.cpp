@@ -208,4 +208,16 @@ TEST(TextCodecStrictUtf8, RefusesLoneSurrogatesAndAddsNoMark) {
     EXPECT_FALSE(platform::EncodeStrictUtf8(Text{0xDC00, 0xD800}).has_value());
 }
 
+// Names the system hands over (environment values, paths) are taken only when they are UTF-8.
+TEST(TextCodecStrictUtf8, DecodesWellFormedBytesOnly) {
+    EXPECT_EQ(platform::DecodeStrictUtf8(""), Text());
+    EXPECT_EQ(platform::DecodeStrictUtf8("/home/marie"), Text(u"/home/marie"));
+    EXPECT_EQ(platform::DecodeStrictUtf8("/tmp/\xC3\xA9t\xC3\xA9"), Text(u"/tmp/été"));
+    EXPECT_EQ(platform::DecodeStrictUtf8("\xF0\x9F\x98\x80"), Text(u"\U0001F600"));
+    EXPECT_EQ(platform::DecodeStrictUtf8("/tmp/\xE9t\xE9"), std::nullopt) << "Windows-1252";
+    EXPECT_EQ(platform::DecodeStrictUtf8("\xED\xA0\x80"), std::nullopt) << "a lone surrogate";
+    EXPECT_EQ(platform::DecodeStrictUtf8("\xC0\xAF"), std::nullopt) << "an overlong form";
+    EXPECT_EQ(platform::DecodeStrictUtf8("\xC3"), std::nullopt) << "a cut sequence";
+}
+
 }  // namespace

@@ -45,15 +45,17 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
 }
 
 // The real main window, started as the program starts it, over Qt's services but for the
-// application (so that quitting does not end the test's event loops), the files, the message
-// boxes and the font chooser, which the test watches, and the clock, the background writer and
-// the instance lock, so that nothing runs on another thread or outside the test. The program
-// is /opt/notes/papirel.
+// application (so that quitting does not end the test's event loops), the files, the environment,
+// the message boxes and the font chooser, which the test watches, and the clock, the background
+// writer and the instance lock, so that nothing runs on another thread or outside the test. The
+// program is /opt/notes/papirel.
 class RealMainWindow : public testing::Test {
 protected:
     explicit RealMainWindow(platform::FontChooser* fonts = nullptr)
-        : services{app,   qt.screen, qt.clipboard, messages, qt.keys,  fonts ? *fonts : memoryFonts,
-                   files, qt.os,     clock,        writer,   instances},
+        : services{app,      qt.screen, qt.clipboard,
+                   messages, qt.keys,   fonts ? *fonts : memoryFonts,
+                   files,    qt.os,     clock,
+                   writer,   instances, environment},
           window(services, state, {findDialogs, aboutBoxes}) {
         window.Start();
         QApplication::processEvents();
@@ -74,6 +76,7 @@ protected:
     platform::memory::MemoryClock clock;
     platform::memory::MemoryBackgroundWriter writer{files};
     platform::memory::MemoryInstanceLock instances;
+    platform::memory::MemoryEnvironment environment;
     platform::Services services;
     mainwindow::ProgramState state;
     NoFindDialog findDialogs;

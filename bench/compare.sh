@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Papirel's start-up beside the floor of any Qt program (a bare QPlainTextEdit showing the same
+# file, built from bench/compare/) and beside l3afpad, the lightest plain-text editor packaged
+# for this desktop, in one run under Xvfb with openbox, on an empty note, a 1 MB note and a
+# 20 MB note. For each program and note: the median of RUNS launches (default 9) of the time
+# from launch to the window mapped by the window manager, to the first paint of the note's
+# text, and the proportional set size one second after that.
+# Usage: bench/compare.sh build/papirel   (installs l3afpad and the X libraries if missing)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+papirel=$(realpath "${1:?usage: $0 path/to/papirel}")
+runs=${RUNS:-9}
+
+missing=()
+for p in l3afpad libxdamage-dev libx11-dev; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+tools=$(mktemp -d /tmp/papirel-compare-build.XXXXXX)
+cmake -S "$here/compare" -B "$tools" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$tools" >/dev/null
+
+# shellcheck source=tests/e2e/lib.sh
+source "$here/../tests/e2e/lib.sh" "$papirel"
+trap 'cleanup; rm -rf "$tools"' EXIT
+start_display
+export LC_ALL=C.UTF-8
+export XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+notes="$E2E_DIR/notes"
+mkdir -p "$notes"
+: >"$notes/empty.txt"
+# Lines of 73 characters and a LF, as the measurements this comparison answers were made on.
+make_note() {
+    LC_ALL=C awk -v lines="$2" 'BEGIN {
+        text = "ligne de la note, des mots et des chiffres pour remplir la ligne";
+        for (i = 1; i <= lines; i++) printf "%06d %s\n", i, substr(text "........", 1, 66);
+    }' >"$1"
+}
+make_note "$notes/1mb.txt" 13481
+make_note "$notes/20mb.txt" 269637
+
+# One launch: prints "mapped painted text pss" (ms, ms, ms, KiB).
+launch() {
+    local program=$1 note=$2 text_flag=()
+    [ -s "$note" ] || text_flag=(--no-text)
+    case "$program" in
+    bare) "$tools/window_watch" "${text_flag[@]}" -- "$tools/bare_qt_note" "$note" ;;
+    l3afpad) "$tools/window_watch" "${text_flag[@]}" -- l3afpad "$note" ;;
+    papirel)
+        local folder
+        folder=$(mktemp -d "$E2E_DIR/run.XXXXXX")
+        cp "$papirel" "$folder/papirel"
+        cp "$note" "$folder/papirel.txt"
+        "$tools/window_watch" "${text_flag[@]}" -- "$folder/papirel"
+        rm -rf "$folder"
+        ;;
+    esac
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+declare -A result
+for note in empty 1mb 20mb; do
+    for program in bare l3afpad papirel; do
+        samples="$E2E_DIR/samples"
+        : >"$samples"
+        for ((run = 0; run < runs; run++)); do
+            launch "$program" "$notes/$note.txt" >>"$samples" || echo "-1 -1 -1 -1" >>"$samples"
+            sleep 0.3
+        done
+        for column in 1 2 3 4; do
+            result[$note.$program.$column]=$(awk -v c=$column '{print $c}' "$samples" | median)
+        done
+    done
+done
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf (b > 0 ? "%.2f" : "-"), a / b}'; }
+cell() { printf '%s ms, %.1f MiB' "${result[$1.$2.$3]}" "$(awk -v k="${result[$1.$2.4]}" 'BEGIN {print k / 1024}')"; }
+
+for column in 1 3; do
+    [ $column = 1 ] && what="launch to window mapped" || what="launch to the note's text painted"
+    printf '\n%s (median of %d; Pss 1 s after the text)\n\n' "$what" "$runs"
+    printf '| note | bare Qt 6 | l3afpad | papirel | papirel / bare Qt | papirel / l3afpad |\n'
+    printf '|---|---|---|---|---|---|\n'
+    for note in empty 1mb 20mb; do
+        printf '| %s | %s | %s | %s | %s | %s |\n' "$note" "$(cell $note bare $column)" \
+            "$(cell $note l3afpad $column)" "$(cell $note papirel $column)" \
+            "$(ratio "${result[$note.papirel.$column]}" "${result[$note.bare.$column]}")" \
+            "$(ratio "${result[$note.papirel.$column]}" "${result[$note.l3afpad.$column]}")"
+    done
+done
+printf '\nmemory: papirel - bare Qt (MiB): empty %s, 1mb %s, 20mb %s\n' \
+    "$(awk -v a="${result[empty.papirel.4]}" -v b="${result[empty.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
+    "$(awk -v a="${result[1mb.papirel.4]}" -v b="${result[1mb.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
+    "$(awk -v a="${result[20mb.papirel.4]}" -v b="${result[20mb.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')"

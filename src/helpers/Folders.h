@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
+
+namespace helpers {
+
+// The folder part of a path with its closing separator; empty when the path names no folder.
+platform::Text FolderOf(const platform::Text& path, char16_t separator);
+
+// Makes the folder that a file is about to be written into, when it is missing, so that the
+// first save of an installed copy creates its folders. True when the folder is there.
+bool MakeFolderOf(platform::FileSystem& files, const platform::Text& path, char16_t separator);
+
+}  // namespace helpers

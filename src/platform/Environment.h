@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+// What the program learns from the session it runs in: environment variables and the user's
+// account. Read only to find the folders of the two files of an installed copy.
+class Environment {
+public:
+    virtual ~Environment() = default;
+    // The variable's value, or nothing when it is not set or cannot be read as text. A
+    // variable set to the empty text is set.
+    virtual std::optional<Text> Variable(const Text& name) const = 0;
+    // The home folder the user database gives the user running the program, whatever HOME
+    // says; empty when there is none.
+    virtual Text AccountHomeFolder() const = 0;
+};
+
+}  // namespace platform

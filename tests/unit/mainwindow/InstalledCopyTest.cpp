@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "support/KeyboardFixture.h"
+
+namespace {
+
+using namespace commands;
+using platform::MessageStyle;
+
+constexpr const char16_t* kUserIni = u"/home/marie/.config/papirel/papirel.ini";
+constexpr const char16_t* kUserNote = u"/home/marie/.local/share/papirel/papirel.txt";
+
+// The program installed in /opt/notes, a folder the user may not write, for a user whose
+// home holds none of the program's folders yet.
+class InstalledCopy : public testing::Test, protected testsupport::KeyboardFixture {
+protected:
+    InstalledCopy() {
+        platform.files.readOnlyFolders.insert(u"/opt/notes");
+        for (const char16_t* missing :
+             {u"/home/marie/.config", u"/home/marie/.config/papirel", u"/home/marie/.local",
+              u"/home/marie/.local/share", u"/home/marie/.local/share/papirel"}) {
+            platform.files.missingFolders.insert(missing);
+        }
+    }
+};
+
+TEST_F(InstalledCopy, FirstSaveMakesTheUserFoldersAndTheNextRunReadsThem) {
+    Start();
+    note.Type(u"liste");
+    Quit();
+
+    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(File(kUserNote), "liste");
+    EXPECT_EQ(File(kUserIni).rfind("[fiche]\r\nFiche_Caption=Papirel\r\n", 0), 0u);
+    EXPECT_FALSE(Has(kNotePath));
+    EXPECT_FALSE(Has(kIniPath));
+    EXPECT_TRUE(platform.files.directories.contains(u"/home/marie/.local/share/papirel"));
+    EXPECT_TRUE(platform.files.directories.contains(u"/home/marie/.config/papirel"));
+
+    KeyboardFixture second;
+    second.platform.files = platform.files;
+    second.Start();
+    EXPECT_EQ(second.note.GetText(), u"liste");
+    EXPECT_EQ(second.form.Left(), form.Left()) << "the stored place, not the first-run centring";
+}
+
+TEST_F(InstalledCopy, F3SavesIntoTheUserFolder) {
+    Start();
+    note.Type(u"tôt");
+    Press(kKeyF3);
+    EXPECT_EQ(File(kUserNote), "t\xF4t");
+    EXPECT_FALSE(Has(kUserIni)) << "settings wait for the end";
+}
+
+TEST_F(InstalledCopy, UserFoldersThatCannotBeMadeAreReportedWithTheirPaths) {
+    platform.files.readOnlyFolders.insert(u"/home/marie");
+    Start();
+    note.Type(u"perdue");
+    Quit();
+
+    const auto& shown = platform.messages.shown;
+    ASSERT_EQ(shown.size(), 14u);
+    EXPECT_EQ(shown[0].prompt, u"Erreur pendant l'écriture du fichier INI");
+    EXPECT_EQ(shown[13].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier "
+              u"/home/marie/.local/share/papirel/papirel.txt.");
+    EXPECT_EQ(shown[13].style, MessageStyle::Warning);
+    EXPECT_EQ(platform.app.ends, 1);
+}
+
+TEST_F(InstalledCopy, CompanionFileIsLookedForBesideTheSettings) {
+    platform.files.files[u"/opt/notes/Tagorel.chm"] = "aide";  // beside the program: not used
+    Start();
+    Press(kKeyF2, kCtrl);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Le fichier /home/marie/.config/papirel/Tagorel.chm est introuvable.");
+    EXPECT_TRUE(platform.os.shellCalls.empty());
+
+    platform.messages.shown.clear();
+    platform.files.files[u"/home/marie/.config/papirel/Tagorel.chm"] = "aide";
+    Press(kKeyF2, kCtrl);
+    ASSERT_EQ(platform.os.shellCalls.size(), 1u);
+    EXPECT_EQ(platform.os.shellCalls[0].file, u"/home/marie/.config/papirel/Tagorel.chm");
+    EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+}  // namespace
