@@ -2,6 +2,7 @@
 # Kills the real program with SIGKILL at random moments of the F3 save of a 20 MB note and
 # checks after each kill that the note file is the whole old text or the whole new one, byte
 # for byte. Usage: kill_while_saving.sh path/to/papirel [trials, default 100]
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 TRIALS=${2:-100}
 OLD="$E2E_DIR.old"
@@ -49,6 +50,6 @@ for ((trial = 1; trial <= TRIALS; trial++)); do
     else
         fail "trial $trial (kill $delay_ms ms after F3): the note is neither the old text nor the new one ($(stat -c %s "$NOTE") bytes)"
     fi
-    ls -A "$E2E_DIR" | grep -q '^\.papirel-' && leftovers=$((leftovers + 1))
+    compgen -G "$E2E_DIR/.papirel-*" >/dev/null && leftovers=$((leftovers + 1))
 done
 echo "kill while saving: $TRIALS kills, note whole every time: $old old, $new new; a temporary file was left by $leftovers"

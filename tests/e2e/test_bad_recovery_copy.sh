@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A recovery copy that is empty, damaged or larger than any note is not loaded: the note file
 # is, untouched, and the copy is renamed aside with its bytes, never deleted.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
 printf '[fiche]\r\nTJV=0\r\n' >"$INI"

@@ -2,6 +2,7 @@
 # Faults of the disk with the real program: a full file system (a small tmpfs), a note file
 # made read-only, and a write cut short by a file-size limit. Each time the old files stay
 # byte for byte, the program says so, and the change is kept for a later F3.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a small file system needs root"; exit 77; }
 
@@ -30,7 +31,7 @@ cp "$E2E_DIR.old-note" "$NOTE"
 cp "$E2E_DIR.old-ini" "$INI"
 
 no_temporary_files() {
-    ! ls -A "$E2E_DIR" | grep -q '^\.papirel-'
+    ! compgen -G "$E2E_DIR/.papirel-*" >/dev/null
 }
 
 expect_note() {  # $1: the file the note must equal, $2: what happened

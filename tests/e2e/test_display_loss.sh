@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The X server dies under the program: the settings it held and the changed note are still
 # written, and the next start on a new server shows the text.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
 printf 'ancienne note' >"$NOTE"

@@ -2,6 +2,7 @@
 # Killed with SIGKILL after typing: the note file is untouched, the hidden copy written in the
 # background brings the text back at the next start, and F3 or Quit writes it to the note.
 # A run that changes nothing leaves the note file and its modification time alone.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
 printf 'ancienne note' >"$NOTE"

@@ -2,6 +2,7 @@
 # A second start from the same folder brings the running copy's window back from its
 # minimised state and ends without touching the files; a copy in another folder runs beside
 # it; a copy killed with SIGKILL never stops the next start.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 # A runtime folder of the session's, where the copies meet.
 export XDG_RUNTIME_DIR="$E2E_DIR.runtime"
@@ -41,6 +42,7 @@ OTHER_DIR=$(mktemp -d /tmp/papirel-e2e-other.XXXXXX)
 cp "$E2E_DIR/papirel" "$OTHER_DIR/papirel"
 "$OTHER_DIR/papirel" >/dev/null 2>&1 &
 OTHER_PID=$!
+# shellcheck disable=SC2016 # the inner shell expands it
 wait_for 150 sh -c '[ "$(xdotool search --onlyvisible --name "^Papirel\$" | wc -l)" -ge 2 ]' ||
     fail "a copy in another folder did not start"
 kill -TERM "$OTHER_PID"
