@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <string>
@@ -7,11 +9,15 @@
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/qt/DisplayLoss.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TerminationRequests.h"
 #include "search/qt/QtFindDialogLoader.h"
 
 int main(int argc, char* argv[]) {
+    // A file-size limit makes a write fail, reported like a full disk, instead of ending the
+    // program with everything typed since the last save.
+    ::signal(SIGXFSZ, SIG_IGN);
     // --version and --help answer before anything else starts, so that they need no display
     // and leave the files alone.
     const auto answer = mainwindow::ReadCommandLine(
@@ -43,7 +49,14 @@ int main(int argc, char* argv[]) {
     QObject::connect(&termination, &platform::qt::TerminationRequests::requested, &window,
                      &QWidget::close);
 
+    // Without a display no window can be shown, but the settings and the note can be saved.
+    platform::qt::WatchForDisplayLoss([&window] { window.Logic().Form_DisplayLost(); });
+
     window.Start();
-    // A termination request that came during start-up has already run the shutdown sequence.
-    return window.Unloaded() ? 0 : QApplication::exec();
+    // A termination request that came during start-up has already run the shutdown sequence;
+    // a copy that found another one holding this note has brought it to the front.
+    if (window.Unloaded() || qtPlatform.app.EndRequested()) {
+        return 0;
+    }
+    return QApplication::exec();
 }

@@ -21,6 +21,7 @@ Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, Progr
       state_(state),
       ini_(services, state.Global),
       noteFile_(services, controls.Texte1),
+      recovery_(services, controls.Texte1, noteFile_),
       editMenu_(controls.form, controls.Texte1, services.clipboard, services.keys, state.WinVer),
       windows_(windows),
       commandTarget_{
@@ -48,6 +49,9 @@ void Feuille1::Form_Load() {
     const FileFolders folders = ChooseFileFolders(services_, ProgramFolder(), exeName);
     global.NotePath = folders.note + exeName + u".txt";
     global.IniPath = folders.settings + exeName + u".ini";
+    if (!ClaimNoteFolder()) {
+        return;
+    }
     controls_.form.SetCaption(CaptionFromExeName());
 
     settings::LoadSettings(ini_, {controls_.form, controls_.Texte1, services_.app, global});
@@ -55,7 +59,8 @@ void Feuille1::Form_Load() {
         helpers::CenterOnScreen(services_.screen, controls_.form);
     }
     LayoutControls();
-    if (FileExists(services_.files, global.NotePath)) {
+    recovery_.Attach(global.NotePath);
+    if (!recovery_.Restore() && FileExists(services_.files, global.NotePath)) {
         noteFile_.ReadNoteFile(global.NotePath);
     }
     state_.Search.FindDirection = 1;
@@ -67,6 +72,30 @@ void Feuille1::Form_Load() {
     } else {
         controls_.form.Show();
     }
+    RememberSettings();
+}
+
+// A second copy working on the same note would overwrite the first one's changes, or have
+// its own overwritten: it hands over to the running copy and ends before touching anything.
+bool Feuille1::ClaimNoteFolder() {
+    const Text& notePath = state_.Global.NotePath;
+    const Text noteFolder = notePath.substr(0, notePath.rfind(services_.app.PathSeparator()) + 1);
+    if (services_.instances.Claim(noteFolder)) {
+        services_.instances.OnRaiseRequested([this] { BringToFront(); });
+        return true;
+    }
+    anotherCopyRuns_ = true;
+    controls_.form.SetMousePointer(MousePointer::Default);
+    services_.app.End();
+    return false;
+}
+
+void Feuille1::BringToFront() {
+    if (controls_.form.GetWindowState() ==
+        static_cast<std::int16_t>(platform::WindowState::Minimized)) {
+        controls_.form.SetWindowState(static_cast<std::int16_t>(platform::WindowState::Normal));
+    }
+    controls_.form.BringToFront();
 }
 
 void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
@@ -79,7 +108,27 @@ void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
     if (controls_.Texte1.Tag() == kModified) {
         noteFile_.WriteNoteFile(state_.Global.NotePath);
     }
+    recovery_.Close();
+    shutDown_ = true;
     services_.app.End();
+}
+
+void Feuille1::Form_DisplayLost() {
+    if (shutDown_ || anotherCopyRuns_) {
+        return;
+    }
+    shutDown_ = true;
+    settings::SaveSettingsQuietly(ini_, heldSettings_);
+    if (controls_.Texte1.Tag() == kModified) {
+        noteFile_.WriteNoteFileQuietly(state_.Global.NotePath);
+    }
+    recovery_.Close();
+}
+
+void Feuille1::RememberSettings() {
+    heldSettings_ =
+        settings::CurrentSettings({controls_.form, controls_.Texte1, services_.app, state_.Global},
+                                  controls_.form.GetWindowState());
 }
 
 void Feuille1::Commande_quitter_Click() {
@@ -88,10 +137,12 @@ void Feuille1::Commande_quitter_Click() {
 
 void Feuille1::Texte1_Change() {
     controls_.Texte1.SetTag(Text(kModified));
+    recovery_.NoteChanged();
 }
 
 void Feuille1::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
     commands::RunKeyCommand(commandTarget_, KeyCode, Shift);
+    RememberSettings();
 }
 
 void Feuille1::ShowFindDialog() {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "about/AboutBox.h"
 #include "commands/CommandTarget.h"
 #include "edit/EditMenu.h"
 #include "helpers/GLOBAL.h"
 #include "helpers/WINVERSION.h"
+#include "mainwindow/RecoveryCopy.h"
 #include "note/NoteFile.h"
 #include "platform/Services.h"
 #include "platform/TextBox.h"
@@ -14,6 +16,7 @@
 #include "search/FindDialogLoader.h"
 #include "search/Module1.h"
 #include "settings/IniAccess.h"
+#include "settings/Settings.h"
 
 namespace mainwindow {
 
@@ -54,6 +57,14 @@ public:
     void Form_Unload(std::int16_t& Cancel);
     void Commande_quitter_Click();
 
+    // The display went away: what the shutdown sequence can do without any window. The
+    // settings last held and the note when it was changed are written, without a message.
+    void Form_DisplayLost();
+    // Keeps the settings as they are now, for an end without any window.
+    void RememberSettings();
+    // A second start found this program's note in use by another running copy and ended.
+    bool AnotherCopyRuns() const { return anotherCopyRuns_; }
+
     // The note's modified flag.
     void Texte1_Change();
 
@@ -88,17 +99,23 @@ private:
     // The program's folder, always ending in exactly one separator.
     platform::Text ProgramFolder() const;
     platform::Text CaptionFromExeName() const;
+    bool ClaimNoteFolder();
+    void BringToFront();
 
     Feuille1Controls controls_;
     platform::Services services_;
     ProgramState& state_;
     settings::IniAccess ini_;
     note::NoteFile noteFile_;
+    RecoveryCopy recovery_;
     edit::EditMenu editMenu_;
     SecondaryWindows windows_;
     // What the keyboard and find commands work with, all taken from the members above.
     commands::CommandTarget commandTarget_;
     std::int16_t savedWindowState_ = 0;
+    std::vector<settings::SettingValue> heldSettings_;
+    bool anotherCopyRuns_ = false;
+    bool shutDown_ = false;
 };
 
 }  // namespace mainwindow

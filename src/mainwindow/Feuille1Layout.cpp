@@ -26,6 +26,7 @@ void Feuille1::LayoutControls() {
 
 void Feuille1::Form_Resize() {
     LayoutControls();
+    RememberSettings();
     const bool minimized = controls_.form.GetWindowState() ==
                            static_cast<std::int16_t>(platform::WindowState::Minimized);
     // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.

@@ -23,16 +23,29 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
 }
 
 void NoteFile::WriteNoteFile(const platform::Text& path) {
+    if (!WriteNoteFileQuietly(path)) {
+        ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
+    }
+}
+
+bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
     const char16_t separator = services_.app.PathSeparator();
     if (!helpers::MakeFolderOf(services_.files, path, separator) ||
         !services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
-        ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
-        return;
+        return false;
     }
     encoding_ = encoding;
     note_.SetTag(platform::Text(kUnmodified));
+    written_();
+    return true;
+}
+
+void NoteFile::LoadRecovered(const platform::DecodedText& recovered) {
+    encoding_ = recovered.encoding;
+    note_.SetText(recovered.text);
+    note_.SetTag(platform::Text(kModified));
 }
 
 void NoteFile::ReportFailure(platform::TextView message, const platform::Text& path) {

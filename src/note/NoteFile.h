@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Services.h"
 #include "platform/TextBox.h"
@@ -30,12 +31,27 @@ public:
     // failed write is reported and leaves both the old file and the flag as they were.
     void WriteNoteFile(const platform::Text& path);
 
+    // The same write without a word to the user, for when no window can be shown; true when
+    // the file now holds the text.
+    bool WriteNoteFileQuietly(const platform::Text& path);
+
+    // Puts a text saved elsewhere (the recovery copy) in the box, in place of the file's: the
+    // flag ends "True", so that the next save writes it to the note file.
+    void LoadRecovered(const platform::DecodedText& recovered);
+
+    // The encoding the note is written in.
+    platform::TextEncoding Encoding() const { return encoding_; }
+
+    // Called after each write that put the text in the note file.
+    void OnWritten(std::function<void()> written) { written_ = std::move(written); }
+
 private:
     void ReportFailure(platform::TextView message, const platform::Text& path);
 
     platform::Services services_;
     platform::TextBox& note_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
+    std::function<void()> written_ = [] {};
 };
 
 }  // namespace note

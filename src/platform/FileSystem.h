@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,12 @@ public:
     virtual bool WriteAll(const Text& path, const Bytes& bytes) = 0;
     // The look-up of ordinary files: folders, hidden and system files are not found.
     virtual bool IsOrdinaryFile(const Text& path) = 0;
+    // The size in bytes of a regular file (following links), or nothing.
+    virtual std::optional<std::uint64_t> Size(const Text& path) = 0;
+    // Removes a file; true when it is gone, also when it was not there.
+    virtual bool Remove(const Text& path) = 0;
+    // Gives a file another name in the same folder; refused when the new name is taken.
+    virtual bool RenameWithoutReplacing(const Text& from, const Text& to) = 0;
     // Whether this user may create files in the folder: an existing folder only.
     virtual bool IsWritableFolder(const Text& folder) = 0;
     // Makes the folder and the missing folders above it, each open to this user alone, as the

@@ -1,6 +1,7 @@
 #include "platform/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,12 +101,33 @@ bool MayReplace(const std::string& path, const struct stat& status) {
     return S_ISREG(status.st_mode) && anyWriteBit && ::access(path.c_str(), W_OK) == 0;
 }
 
-// The permission bits a new file gets: the umask is read by setting it and putting it back,
-// the only way POSIX offers; no other thread of this program creates files meanwhile.
-mode_t NewFileMode() {
+// The process's umask as the kernel reports it, read without changing it: setting it and
+// putting it back, the only way POSIX offers, would let another thread's new file meet a
+// wrong mask. Nothing when the kernel does not say (before Linux 4.7).
+std::optional<mode_t> ReportedUmask() {
+    Descriptor fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return std::nullopt;
+    }
+    std::string status(4096, '\0');
+    const ssize_t length = ::read(fd.get(), status.data(), status.size());
+    status.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    const auto line = status.find("\nUmask:");
+    if (line == std::string::npos) {
+        return std::nullopt;
+    }
+    return static_cast<mode_t>(std::strtoul(status.c_str() + line + 7, nullptr, 8));
+}
+
+// The permission bits a new file gets.
+mode_t NewFileMode(mode_t maskAtStart) {
+    return 0666 & ~ReportedUmask().value_or(maskAtStart);
+}
+
+mode_t CurrentUmask() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
 }
 
 bool WriteFully(int fd, const Bytes& bytes) {
@@ -125,9 +147,9 @@ bool WriteFully(int fd, const Bytes& bytes) {
 
 // Gives the new file the old one's owner and permission bits. Only the superuser may always
 // give the owner back; anyone else keeps the file as theirs, which changes nothing for them.
-bool TakeOverAttributes(int fd, const std::optional<struct stat>& old) {
+bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t maskAtStart) {
     if (!old) {
-        return ::fchmod(fd, NewFileMode()) == 0;
+        return ::fchmod(fd, NewFileMode(maskAtStart)) == 0;
     }
     // When this is not allowed the file stays ours, with the same permission bits.
     [[maybe_unused]] const int ownerKept = ::fchown(fd, old->st_uid, old->st_gid);
@@ -144,15 +166,15 @@ bool SyncFolder(const std::string& folder) {
 }
 
 bool ReplaceAtomically(const std::string& target, const Bytes& bytes,
-                       const std::optional<struct stat>& old) {
+                       const std::optional<struct stat>& old, mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
     std::string temporary = folder + "/.papirel-XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return false;
     }
-    bool ok =
-        WriteFully(fd.get(), bytes) && TakeOverAttributes(fd.get(), old) && ::fsync(fd.get()) == 0;
+    bool ok = WriteFully(fd.get(), bytes) && TakeOverAttributes(fd.get(), old, maskAtStart) &&
+              ::fsync(fd.get()) == 0;
     ok = fd.Close() && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
@@ -163,6 +185,8 @@ bool ReplaceAtomically(const std::string& target, const Bytes& bytes,
 }
 
 }  // namespace
+
+PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
 
 std::optional<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     const auto native = NativePath(path);
@@ -213,7 +237,7 @@ bool PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     } else if (errno != ENOENT) {
         return false;
     }
-    return ReplaceAtomically(*target, bytes, old);
+    return ReplaceAtomically(*target, bytes, old, maskAtStart_);
 }
 
 bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
@@ -225,6 +249,28 @@ bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
     struct stat status {};
     return !name.empty() && name.front() != '.' && ::stat(native->c_str(), &status) == 0 &&
            S_ISREG(status.st_mode);
+}
+
+std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
+    const auto native = NativePath(path);
+    struct stat status {};
+    if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool PosixFileSystem::Remove(const Text& path) {
+    const auto native = NativePath(path);
+    return native && (::unlink(native->c_str()) == 0 || errno == ENOENT);
+}
+
+bool PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const auto nativeFrom = NativePath(from);
+    const auto nativeTo = NativePath(to);
+    return nativeFrom && nativeTo &&
+           ::renameat2(AT_FDCWD, nativeFrom->c_str(), AT_FDCWD, nativeTo->c_str(),
+                       RENAME_NOREPLACE) == 0;
 }
 
 bool PosixFileSystem::IsWritableFolder(const Text& folder) {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include "platform/FileSystem.h"
 
 namespace platform {
 
 // Files on a POSIX system. Paths are UTF-16 texts in memory and UTF-8 for the kernel; a path
 // that is empty, holds a null character or a lone surrogate names no file.
+// Safe to use from several threads at once.
 class PosixFileSystem : public FileSystem {
 public:
+    PosixFileSystem();
     // Only a regular file is read (following links); folders, devices and pipes are not.
     std::optional<Bytes> ReadAll(const Text& path) override;
     // Through a symbolic link, the file it points to is replaced and the link stays. A file
@@ -17,11 +21,19 @@ public:
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     // A regular file (following links) whose name does not start with a dot.
     bool IsOrdinaryFile(const Text& path) override;
+    std::optional<std::uint64_t> Size(const Text& path) override;
+    bool Remove(const Text& path) override;
+    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
+
     // A folder (following links) that this user may write and enter. The superuser passes
     // whatever the permission bits say, but not on a read-only mount.
     bool IsWritableFolder(const Text& folder) override;
     // New folders get the mode 0700 less the umask; existing ones are left as they are.
     bool CreateFolders(const Text& folder) override;
+
+private:
+    // For a kernel that does not report the umask: read once, before any other thread writes.
+    mode_t maskAtStart_;
 };
 
 }  // namespace platform

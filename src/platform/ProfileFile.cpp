@@ -24,11 +24,16 @@ struct KeyLocation {
     // so that the blank lines and comments before the next section stay before it.
     std::size_t insertAt = 0;
     bool insertAfterUnendedLine = false;
+    // The ending of the line a new key follows, which the new line takes: a lone carriage
+    // return of the file's own would join a line feed after it into one line break, and an
+    // empty line of the file would be lost.
+    TextView endingBefore;
 };
 
-void MarkInsertPoint(KeyLocation& where, const LineSpan& line) {
+void MarkInsertPoint(KeyLocation& where, const LineSpan& line, TextView text) {
     where.insertAt = line.end;
     where.insertAfterUnendedLine = !line.HasEnding();
+    where.endingBefore = text.substr(line.contentEnd, line.end - line.contentEnd);
 }
 
 KeyLocation Locate(TextView text, TextView section, TextView key) {
@@ -46,7 +51,7 @@ KeyLocation Locate(TextView text, TextView section, TextView key) {
             inSection = profile::SameName(parsed.name, section);
             if (inSection) {
                 where.sectionFound = true;
-                MarkInsertPoint(where, line);
+                MarkInsertPoint(where, line, text);
             }
         } else if (inSection && parsed.kind == LineKind::Key) {
             if (profile::SameName(parsed.name, key)) {
@@ -56,7 +61,7 @@ KeyLocation Locate(TextView text, TextView section, TextView key) {
                 where.valueEnd = line.contentEnd;
                 return where;
             }
-            MarkInsertPoint(where, line);
+            MarkInsertPoint(where, line, text);
         }
     }
     return where;
@@ -96,8 +101,8 @@ Text WithValue(TextView text, TextView section, TextView key, TextView value) {
     Text updated;
     updated.reserve(text.size() + section.size() + key.size() + value.size() + 4 * ending.size() +
                     3);
-    const auto appendKeyLine = [&] {
-        updated.append(key).append(u"=").append(value).append(ending);
+    const auto appendKeyLine = [&](TextView lineEnding) {
+        updated.append(key).append(u"=").append(value).append(lineEnding);
     };
     if (where.keyFound) {
         updated.append(text.substr(0, where.valueBegin)).append(value);
@@ -107,7 +112,7 @@ Text WithValue(TextView text, TextView section, TextView key, TextView value) {
         if (where.insertAfterUnendedLine) {
             updated.append(ending);
         }
-        appendKeyLine();
+        appendKeyLine(where.endingBefore.empty() ? ending : where.endingBefore);
         updated.append(text.substr(where.insertAt));
     } else {
         updated.append(text);
@@ -115,7 +120,7 @@ Text WithValue(TextView text, TextView section, TextView key, TextView value) {
             updated.append(ending);
         }
         updated.append(u"[").append(section).append(u"]").append(ending);
-        appendKeyLine();
+        appendKeyLine(ending);
     }
     return updated;
 }

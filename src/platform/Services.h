@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/BackgroundWriter.h"
 #include "platform/Clipboard.h"
+#include "platform/Clock.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
 #include "platform/FontChooser.h"
+#include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
 #include "platform/MessageBox.h"
 #include "platform/OperatingSystem.h"
@@ -22,6 +25,9 @@ struct Services {
     FontChooser& fonts;
     FileSystem& files;
     OperatingSystem& os;
+    Clock& clock;
+    BackgroundWriter& writer;
+    InstanceLock& instances;
     Environment& environment;
 };
 

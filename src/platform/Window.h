@@ -27,6 +27,9 @@ public:
 
     // Makes the window visible, not modal.
     virtual void Show() = 0;
+    // Puts the window above the others and gives it the keyboard focus; the window manager
+    // has the last word on the focus.
+    virtual void BringToFront() = 0;
     // Shows the window modal; returns once it has been unloaded.
     virtual void ShowModal() = 0;
     // Closes the window; a modal display returns.

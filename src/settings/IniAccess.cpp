@@ -16,12 +16,17 @@ platform::Text IniAccess::ReadIni(platform::TextView section, platform::TextView
 
 void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
                          platform::TextView value) {
-    const char16_t separator = services_.app.PathSeparator();
-    if (helpers::MakeFolderOf(services_.files, global_.IniPath, separator) &&
-        profile_.WriteString(section, key, value, global_.IniPath)) {
+    if (WriteIniQuietly(section, key, value)) {
         return;
     }
     helpers::ReportFailure(services_, u"Erreur pendant l'écriture du fichier INI");
+}
+
+bool IniAccess::WriteIniQuietly(platform::TextView section, platform::TextView key,
+                                platform::TextView value) {
+    const char16_t separator = services_.app.PathSeparator();
+    return helpers::MakeFolderOf(services_.files, global_.IniPath, separator) &&
+           profile_.WriteString(section, key, value, global_.IniPath);
 }
 
 }  // namespace settings

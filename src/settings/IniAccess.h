@@ -20,6 +20,11 @@ public:
     // Writes one value; a failure is reported to the user, once per call.
     void WriteIni(platform::TextView section, platform::TextView key, platform::TextView value);
 
+    // Writes one value without a word to the user, for when no window can be shown; false
+    // when it could not be written.
+    bool WriteIniQuietly(platform::TextView section, platform::TextView key,
+                         platform::TextView value);
+
 private:
     platform::Services services_;
     const GLOBAL& global_;

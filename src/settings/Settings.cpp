@@ -79,24 +79,37 @@ void LoadSettings(const IniAccess& ini, SettingsTargets targets) {
     LoadAppearance(ini, targets);
 }
 
-void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWindowState) {
+std::vector<SettingValue> CurrentSettings(SettingsTargets targets, std::int16_t savedWindowState) {
     const platform::Window& window = targets.window;
     const GLOBAL& global = targets.global;
     using helpers::GeneralNumber;
+    return {
+        {u"Fiche_Caption", window.Caption()},
+        {u"Fiche_top", GeneralNumber(window.Top())},
+        {u"Fiche_Left", GeneralNumber(window.Left())},
+        {u"Fiche_width", GeneralNumber(window.Width())},
+        {u"Fiche_Height", GeneralNumber(window.Height())},
+        {u"Fiche_State", GeneralNumber(savedWindowState)},
+        {u"C_Fond", GeneralNumber(global.BackColorIndex)},
+        {u"C_Texte", GeneralNumber(global.TextColorIndex)},
+        {u"C_Gras", GeneralNumber(global.BoldFlag)},
+        {u"C_Ital", GeneralNumber(global.ItalicFlag)},
+        {u"C_Taille", GeneralNumber(global.FontSizePt)},
+        {u"TJV", GeneralNumber(global.AlwaysOnTop)},
+        {u"Police", targets.note.FontName()},
+    };
+}
 
-    ini.WriteIni(kSection, u"Fiche_Caption", window.Caption());
-    ini.WriteIni(kSection, u"Fiche_top", GeneralNumber(window.Top()));
-    ini.WriteIni(kSection, u"Fiche_Left", GeneralNumber(window.Left()));
-    ini.WriteIni(kSection, u"Fiche_width", GeneralNumber(window.Width()));
-    ini.WriteIni(kSection, u"Fiche_Height", GeneralNumber(window.Height()));
-    ini.WriteIni(kSection, u"Fiche_State", GeneralNumber(savedWindowState));
-    ini.WriteIni(kSection, u"C_Fond", GeneralNumber(global.BackColorIndex));
-    ini.WriteIni(kSection, u"C_Texte", GeneralNumber(global.TextColorIndex));
-    ini.WriteIni(kSection, u"C_Gras", GeneralNumber(global.BoldFlag));
-    ini.WriteIni(kSection, u"C_Ital", GeneralNumber(global.ItalicFlag));
-    ini.WriteIni(kSection, u"C_Taille", GeneralNumber(global.FontSizePt));
-    ini.WriteIni(kSection, u"TJV", GeneralNumber(global.AlwaysOnTop));
-    ini.WriteIni(kSection, u"Police", targets.note.FontName());
+void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWindowState) {
+    for (const SettingValue& setting : CurrentSettings(targets, savedWindowState)) {
+        ini.WriteIni(kSection, setting.key, setting.value);
+    }
+}
+
+void SaveSettingsQuietly(IniAccess& ini, const std::vector<SettingValue>& settings) {
+    for (const SettingValue& setting : settings) {
+        ini.WriteIniQuietly(kSection, setting.key, setting.value);
+    }
 }
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "helpers/GLOBAL.h"
 #include "platform/Application.h"
@@ -26,8 +27,20 @@ struct SettingsTargets {
 // is never written.
 void LoadSettings(const IniAccess& ini, SettingsTargets targets);
 
+// One key of the section and the text it is written with.
+struct SettingValue {
+    platform::TextView key;
+    platform::Text value;
+};
+
+// The thirteen settings as they would be written now, in their writing order.
+std::vector<SettingValue> CurrentSettings(SettingsTargets targets, std::int16_t savedWindowState);
+
 // Writes the thirteen settings, in their writing order; each failed write is reported by
 // WriteIni and the next key is written all the same.
 void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWindowState);
+
+// Writes settings gathered earlier, reporting nothing: for an end without any window.
+void SaveSettingsQuietly(IniAccess& ini, const std::vector<SettingValue>& settings);
 
 }  // namespace settings

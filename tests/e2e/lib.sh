@@ -110,6 +110,19 @@ start_display() {
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }
 
+# Ends the X server and its window manager abruptly, as a crash of the display would.
+end_display() {
+    kill -9 "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    kill "$WM_PID" 2>/dev/null || true
+    XVFB_PID=""
+    WM_PID=""
+}
+
+# The hidden recovery copy beside the note, for the tests that look at it.
+# shellcheck disable=SC2034
+RECOVERY="$E2E_DIR/.papirel.txt.recovery"
+
 # Starts the copy of papirel, or the executable papirel_exe names, its output added to the log;
 # its process id lands in APP_PID. As another user: run_as=USER, with HOME=run_home (/tmp when
 # unset) and the env(1) words of run_env (such as "-u VAR VAR=value"), which come last and so

@@ -110,6 +110,13 @@ void Feuille1Window::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void Feuille1Window::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible()) {
+        logic_.RememberSettings();
+    }
+}
+
 void Feuille1Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {

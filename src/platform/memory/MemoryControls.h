@@ -111,6 +111,7 @@ public:
     bool SetWindowState(std::int16_t state) override;
     void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
     void Show() override;
+    void BringToFront() override { ++broughtToFront; }
     void ShowModal() override;
     void Unload() override;
     void SetTopmostBand(bool topmost) override;
@@ -124,6 +125,7 @@ public:
     bool topmost = false;
     bool loaded = true;
     bool activeIsTextBox = true;
+    int broughtToFront = 0;
     std::vector<MousePointer> pointers;
     // Each SetTopmostBand call in order: true for the topmost band, false for out of it.
     std::vector<bool> bandCalls;

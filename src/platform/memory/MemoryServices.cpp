@@ -58,8 +58,9 @@ std::optional<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
 
 bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     const Text folder = FolderOf(path);
+    // A file's name used as a folder holds nothing, as on a real disk.
     if (readOnlyFolders.contains(folder) || missingFolders.contains(folder) ||
-        readOnlyFiles.contains(path) || directories.contains(path)) {
+        readOnlyFiles.contains(path) || directories.contains(path) || files.contains(folder)) {
         return false;
     }
     files[path] = bytes;
@@ -70,6 +71,38 @@ bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
 bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
     const Text name = NameOf(path);
     return files.contains(path) && !name.empty() && name.front() != u'.';
+}
+
+std::optional<std::uint64_t> MemoryFileSystem::Size(const Text& path) {
+    const auto found = files.find(path);
+    if (found == files.end()) {
+        return std::nullopt;
+    }
+    const auto claimed = claimedSizes.find(path);
+    return claimed == claimedSizes.end() ? found->second.size() : claimed->second;
+}
+
+bool MemoryFileSystem::Remove(const Text& path) {
+    if (readOnlyFolders.contains(FolderOf(path)) || directories.contains(path)) {
+        return false;
+    }
+    files.erase(path);
+    claimedSizes.erase(path);
+    return true;
+}
+
+bool MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const auto found = files.find(from);
+    if (found == files.end() || files.contains(to) || directories.contains(to) ||
+        readOnlyFolders.contains(FolderOf(from)) || readOnlyFolders.contains(FolderOf(to))) {
+        return false;
+    }
+    files[to] = found->second;
+    files.erase(found);
+    if (const auto claimed = claimedSizes.extract(from)) {
+        claimedSizes[to] = claimed.mapped();
+    }
+    return true;
 }
 
 bool MemoryFileSystem::IsWritableFolder(const Text& folder) {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/Services.h"
+#include "platform/memory/MemoryBackgroundWriter.h"
+#include "platform/memory/MemoryClock.h"
+#include "platform/memory/MemoryInstanceLock.h"
 
 namespace platform::memory {
 
@@ -101,12 +104,17 @@ public:
     std::optional<Bytes> ReadAll(const Text& path) override;
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
+    std::optional<std::uint64_t> Size(const Text& path) override;
+    bool Remove(const Text& path) override;
+    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
     bool IsWritableFolder(const Text& folder) override;
     // A missing folder is made when the nearest folder above it that exists is writable; the
     // folders made join `directories` and leave `missingFolders`.
     bool CreateFolders(const Text& folder) override;
 
     std::map<Text, Bytes> files;
+    // Sizes that files claim instead of their bytes' count, for files too large to hold.
+    std::map<Text, std::uint64_t> claimedSizes;
     std::set<Text> directories;
     std::set<Text> missingFolders;
     std::set<Text> unreadable;
@@ -158,10 +166,15 @@ struct MemoryPlatform {
     MemoryFontChooser fonts;
     MemoryFileSystem files;
     MemoryOperatingSystem os;
+    MemoryClock clock;
+    MemoryBackgroundWriter writer{files};
+    MemoryInstanceLock instances;
+
     MemoryEnvironment environment;
 
     Services services() {
-        return Services{app, screen, clipboard, messages, keys, fonts, files, os, environment};
+        return Services{app,   screen, clipboard, messages, keys,      fonts,
+                        files, os,     clock,     writer,   instances, environment};
     }
 };
 

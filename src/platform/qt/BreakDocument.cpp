@@ -30,9 +30,12 @@ void Append(Text& out, QStringView characters) {
 
 // Appends the characters of `block` from `from` to `to` (within the block), putting back the
 // originals of stand-ins.
-void AppendBlockText(const QTextBlock& block, int from, int to, Text& out) {
-    const QString text = block.text();
-    const QStringView part = QStringView(text).mid(from, to - from);
+// `shown` is the block's text as the document shows it, when the caller holds it already.
+void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
+                     std::optional<QStringView> shown = std::nullopt) {
+    const QString own = shown ? QString() : block.text();
+    const QStringView text = shown ? *shown : QStringView(own);
+    const QStringView part = text.mid(from, to - from);
     if (std::none_of(part.begin(), part.end(), [](QChar c) { return MayBeStandIn(c.unicode()); })) {
         Append(out, part);
         return;
@@ -113,8 +116,22 @@ int BreakDocument::EndPosition() const {
     return document_.characterCount() - 1;
 }
 
+// One piece of raw text for the whole document, rather than a copy of each block's text:
+// a note of many megabytes comes out several times faster, which matters to every save.
 Text BreakDocument::AllText() const {
-    return TextBetweenPositions(0, EndPosition());
+    const QString raw = document_.toRawText();
+    Text out;
+    out.reserve(static_cast<std::size_t>(raw.size()) +
+                static_cast<std::size_t>(document_.blockCount()));
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        const int start = block.position();
+        if (start > 0) {
+            out.append(BreakCharacters(KindOfBreakBefore(block)));
+        }
+        const int length = block.length() - 1;
+        AppendBlockText(block, 0, length, out, QStringView(raw).mid(start, length));
+    }
+    return out;
 }
 
 Text BreakDocument::TextBetweenPositions(int from, int to) const {

@@ -2,7 +2,10 @@
 
 #include "platform/PosixEnvironment.h"
 #include "platform/Services.h"
+#include "platform/ThreadBackgroundWriter.h"
+#include "platform/qt/QtClock.h"
 #include "platform/qt/QtFontChooser.h"
+#include "platform/qt/QtInstanceLock.h"
 #include "platform/qt/QtKeySender.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtServices.h"
@@ -12,7 +15,8 @@ namespace platform::qt {
 // One of each Qt service, with the file system handed in, ready to give the windows as one
 // Services bundle. Lives as long as the QApplication.
 struct QtPlatform {
-    explicit QtPlatform(FileSystem& fileSystem) : messages(app), files(fileSystem) {}
+    explicit QtPlatform(FileSystem& fileSystem)
+        : messages(app), files(fileSystem), writer(fileSystem) {}
 
     QtApplication app;
     QtScreen screen;
@@ -22,10 +26,15 @@ struct QtPlatform {
     QtFontChooser fonts;
     FileSystem& files;
     QtOperatingSystem os;
+    QtClock clock;
+    ThreadBackgroundWriter writer;
+    QtInstanceLock instances;
+
     PosixEnvironment environment;
 
     Services services() {
-        return Services{app, screen, clipboard, messages, keys, fonts, files, os, environment};
+        return Services{app,   screen, clipboard, messages, keys,      fonts,
+                        files, os,     clock,     writer,   instances, environment};
     }
 };
 

@@ -77,6 +77,7 @@ void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
 }
 
 void QtApplication::End() {
+    endRequested_ = true;
     QCoreApplication::exit(0);
 }
 

@@ -21,9 +21,12 @@ public:
     char16_t PathSeparator() const override { return u'/'; }
     // Leaves every event loop, the modal ones included, so that main() returns.
     void End() override;
+    // Whether End was called: before the event loop runs, leaving it does nothing.
+    bool EndRequested() const { return endRequested_; }
 
 private:
     std::optional<Text> title_;
+    bool endRequested_ = false;
 };
 
 // The primary screen, in twips, and the pointer shown over the whole application.

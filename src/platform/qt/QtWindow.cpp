@@ -230,6 +230,13 @@ void QtWindow::Show() {
     }
 }
 
+void QtWindow::BringToFront() {
+    if (window_) {
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
 void QtWindow::ShowModal() {
     if (!window_) {
         return;

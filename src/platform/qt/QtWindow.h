@@ -42,6 +42,7 @@ public:
     void SetMousePointer(MousePointer pointer) override;
 
     void Show() override;
+    void BringToFront() override;
     // A dialog runs modal over its parent window (the whole application when it has none)
     // until it is closed; any other widget is made application-modal the same way.
     void ShowModal() override;

@@ -186,9 +186,10 @@ TEST_P(FolderRule, OnThePosixPlatform) {
         platform::memory::MemoryPlatform memory;
         platform::PosixFileSystem files;
         platform::PosixEnvironment environment;
-        platform::Services services{memory.app,      memory.screen, memory.clipboard,
-                                    memory.messages, memory.keys,   memory.fonts,
-                                    files,           memory.os,     environment};
+        platform::Services services{memory.app,      memory.screen,    memory.clipboard,
+                                    memory.messages, memory.keys,      memory.fonts,
+                                    files,           memory.os,        memory.clock,
+                                    memory.writer,   memory.instances, environment};
         const auto folders =
             mainwindow::ChooseFileFolders(services, Widen(root + "/bin/"), u"papirel");
         return platform::ToAscii(folders.settings) + "\n" + platform::ToAscii(folders.note);

@@ -132,6 +132,8 @@ TEST_F(ProfileFileTest, WritesInPlaceOrAtTheEndOfTheSectionOrOfTheFile) {
         {"new section at the end", "[autre]\nb=2\n", "[autre]\nb=2\n[fiche]\nC_Ital=1\n"},
         {"new section after an unended line", "[autre]\rb=2", "[autre]\rb=2\r[fiche]\rC_Ital=1\r"},
         {"new section after keys of no section", "b=2", "b=2\r\n[fiche]\r\nC_Ital=1\r\n"},
+        {"a new key takes the ending of the line it follows, keeping the empty line after it",
+         "x\r[fiche]\na=1\n\n[autre]\n", "x\r[fiche]\na=1\nC_Ital=1\n\n[autre]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

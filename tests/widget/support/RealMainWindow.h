@@ -46,14 +46,17 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
 
 // The real main window, started as the program starts it, over Qt's services but for the
 // application (so that quitting does not end the test's event loops), the files, the environment,
-// the message boxes and the font chooser, which the test watches. The program is
-// /opt/notes/papirel, with the settings file given (none when empty).
+// the message boxes and the font chooser, which the test watches, and the clock, the background
+// writer and the instance lock, so that nothing runs on another thread or outside the test. The
+// program is /opt/notes/papirel, with the settings file given (none when empty).
 class RealMainWindow : public testing::Test {
 protected:
     explicit RealMainWindow(platform::FontChooser* fonts = nullptr,
                             const platform::Bytes& settingsFile = {})
-        : services{app,   qt.screen, qt.clipboard, messages, qt.keys, fonts ? *fonts : memoryFonts,
-                   files, qt.os,     environment},
+        : services{app,      qt.screen, qt.clipboard,
+                   messages, qt.keys,   fonts ? *fonts : memoryFonts,
+                   files,    qt.os,     clock,
+                   writer,   instances, environment},
           window(services, state, {findDialogs, aboutBoxes}) {
         if (!settingsFile.empty()) {
             files.files[u"/opt/notes/papirel.ini"] = settingsFile;
@@ -74,6 +77,9 @@ protected:
     platform::qt::QtPlatform qt{files};
     platform::memory::MemoryMessageBoxes messages;
     platform::memory::MemoryFontChooser memoryFonts;
+    platform::memory::MemoryClock clock;
+    platform::memory::MemoryBackgroundWriter writer{files};
+    platform::memory::MemoryInstanceLock instances;
     platform::memory::MemoryEnvironment environment;
     platform::Services services;
     mainwindow::ProgramState state;

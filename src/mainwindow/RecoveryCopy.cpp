@@ -1,0 +1,138 @@
+#include "mainwindow/RecoveryCopy.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+namespace mainwindow {
+
+namespace {
+
+using platform::Text;
+
+constexpr int kMostNamesAside = 100;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Bytes that announce UTF-8 and are not: something else wrote or damaged them.
+bool Damaged(const platform::Bytes& bytes, const platform::DecodedText& decoded) {
+    return bytes.starts_with(kUtf8Mark) && decoded.encoding != platform::TextEncoding::Utf8WithBom;
+}
+
+std::optional<platform::DecodedText> ReadCopy(platform::FileSystem& files, const Text& path) {
+    try {
+        const std::optional<platform::Bytes> bytes = files.ReadAll(path);
+        if (!bytes || bytes->empty()) {
+            return std::nullopt;
+        }
+        platform::DecodedText decoded = platform::DecodeText(*bytes);
+        if (Damaged(*bytes, decoded)) {
+            return std::nullopt;
+        }
+        return decoded;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;  // more than this machine can hold
+    }
+}
+
+}  // namespace
+
+Text RecoveryPathFor(const Text& notePath, char16_t separator) {
+    const auto cut = notePath.rfind(separator);
+    const auto nameStart = cut == Text::npos ? 0 : cut + 1;
+    return notePath.substr(0, nameStart) + u"." + notePath.substr(nameStart) + u".recovery";
+}
+
+RecoveryCopy::RecoveryCopy(platform::Services services, platform::TextBox& note,
+                           note::NoteFile& noteFile)
+    : services_(services), note_(note), noteFile_(noteFile) {}
+
+void RecoveryCopy::Attach(const Text& notePath) {
+    path_ = RecoveryPathFor(notePath, services_.app.PathSeparator());
+    timer_ = services_.clock.MakeTimer([this] { WriteCopy(); });
+    noteFile_.OnWritten([this] { NoteWritten(); });
+}
+
+bool RecoveryCopy::Restore() {
+    const std::optional<std::uint64_t> size = services_.files.Size(path_);
+    if (!size) {
+        return false;
+    }
+    const auto copy =
+        *size <= kLargestRecoveryCopy ? ReadCopy(services_.files, path_) : std::nullopt;
+    if (!copy) {
+        SetAside();
+        return false;
+    }
+    platform::DecodedText recovered = *copy;
+    if (recovered.text.empty()) {
+        recovered.encoding = platform::TextEncoding::Windows1252;  // the mark was only a marker
+    }
+    noteFile_.LoadRecovered(recovered);
+    return true;
+}
+
+void RecoveryCopy::SetAside() {
+    for (int attempt = 1; attempt <= kMostNamesAside; ++attempt) {
+        const Text aside =
+            path_ + u".damaged" +
+            (attempt == 1 ? Text() : u"-" + platform::Ascii(std::to_string(attempt)));
+        if (services_.files.RenameWithoutReplacing(path_, aside)) {
+            return;
+        }
+        if (!services_.files.Size(aside)) {
+            break;  // the name was free: the folder refuses the rename itself
+        }
+    }
+    mayWrite_ = false;
+}
+
+void RecoveryCopy::NoteChanged() {
+    if (!timer_ || !mayWrite_) {
+        return;
+    }
+    const std::int64_t now = services_.clock.Now();
+    if (!unsavedSince_) {
+        unsavedSince_ = now;
+    }
+    const std::int64_t due = std::min(now + kRecoveryPause, *unsavedSince_ + kRecoveryLongestWait);
+    timer_->Start(due - now);
+}
+
+bool RecoveryCopy::Unsaved() const {
+    return note_.Tag() == note::kModified;
+}
+
+void RecoveryCopy::WriteCopy() {
+    unsavedSince_.reset();
+    // A text just loaded, or saved since the change, is in the note file already.
+    if (!Unsaved()) {
+        return;
+    }
+    Text text = note_.GetText();
+    // An empty note is kept as the bare UTF-8 mark, since an empty copy counts as damaged.
+    const platform::TextEncoding encoding =
+        text.empty() ? platform::TextEncoding::Utf8WithBom : noteFile_.Encoding();
+    services_.writer.Write(path_, std::move(text), encoding);
+}
+
+void RecoveryCopy::NoteWritten() {
+    if (!mayWrite_) {
+        return;
+    }
+    unsavedSince_.reset();
+    timer_->Stop();
+    services_.writer.Remove(path_);
+}
+
+void RecoveryCopy::Close() {
+    if (!timer_) {
+        return;
+    }
+    timer_->Stop();
+    if (mayWrite_ && Unsaved()) {
+        WriteCopy();
+    }
+    services_.writer.Finish();
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "note/NoteFile.h"
+#include "platform/Services.h"
+#include "platform/TextBox.h"
+
+namespace mainwindow {
+
+// After a change the copy is written once the typing pauses this long...
+inline constexpr std::int64_t kRecoveryPause = 1000;
+// ...and, while the typing goes on without a pause, at the latest this long after the first
+// change it does not hold yet.
+inline constexpr std::int64_t kRecoveryLongestWait = 10000;
+// A copy larger than this is not a note this program wrote; it is not loaded.
+inline constexpr std::uint64_t kLargestRecoveryCopy = std::uint64_t{1} << 30;
+
+// The hidden file beside the note that holds the copy: ".papirel.txt.recovery" for
+// "papirel.txt".
+platform::Text RecoveryPathFor(const platform::Text& notePath, char16_t separator);
+
+// A copy of the note that the note file has not taken yet, written in the background soon
+// after each change, so that a crash, a kill or a power cut loses at most the last seconds of
+// typing. The copy exists only while the note file lacks the text: a write of the note file
+// removes it, so a copy found at start-up comes from a run that did not end cleanly.
+class RecoveryCopy {
+public:
+    RecoveryCopy(platform::Services services, platform::TextBox& note, note::NoteFile& noteFile);
+
+    // The note's path is known: the copy lives beside it from now on.
+    void Attach(const platform::Text& notePath);
+
+    // At start-up, before the note file is read: a copy left behind is put in the box in place
+    // of the note file's text, whose flag becomes "True"; the note file is not touched. False
+    // when there is none, or when it is empty, unreadable, damaged or too large: such a copy
+    // is renamed aside, never deleted, and the note file is read as usual.
+    bool Restore();
+
+    // After each change of the note.
+    void NoteChanged();
+
+    // At the end: waits for the background writes; the copy goes when the note file holds the
+    // text, and otherwise holds the text that the note file could not take.
+    void Close();
+
+private:
+    void WriteCopy();
+    void NoteWritten();
+    void SetAside();
+    bool Unsaved() const;
+
+    platform::Services services_;
+    platform::TextBox& note_;
+    note::NoteFile& noteFile_;
+    platform::Text path_;
+    std::unique_ptr<platform::Timer> timer_;
+    std::optional<std::int64_t> unsavedSince_;
+    // False once a copy found at start-up could neither be used nor set aside: it stays as it
+    // is, untouched by this run.
+    bool mayWrite_ = true;
+};
+
+}  // namespace mainwindow

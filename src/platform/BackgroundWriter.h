@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Text.h"
+#include "platform/TextCodec.h"
+
+namespace platform {
+
+// Writes files away from the user-interface thread, one request after another in the order
+// they were made, so that no key press ever waits for a disk. Failures are not reported:
+// this is for copies that a later request or a real save makes good.
+class BackgroundWriter {
+public:
+    virtual ~BackgroundWriter() = default;
+    // Replaces `path` whole and atomically with the text in `encoding`. A write of the same
+    // path that is still waiting its turn is dropped: only the newest text matters.
+    virtual void Write(const Text& path, Text text, TextEncoding encoding) = 0;
+    // Removes `path` once every earlier request is done.
+    virtual void Remove(const Text& path) = 0;
+    // Returns once every request made so far is done.
+    virtual void Finish() = 0;
+};
+
+}  // namespace platform

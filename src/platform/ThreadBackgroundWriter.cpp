@@ -1,0 +1,72 @@
+#include "platform/ThreadBackgroundWriter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+ThreadBackgroundWriter::ThreadBackgroundWriter(FileSystem& files)
+    : files_(files), thread_([this] { Run(); }) {}
+
+ThreadBackgroundWriter::~ThreadBackgroundWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void ThreadBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding) {
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(queue_, [&](const Request& waiting) {
+            return waiting.path == path && waiting.text.has_value();
+        });
+        queue_.push_back(Request{path, std::move(text), encoding});
+    }
+    wake_.notify_one();
+}
+
+void ThreadBackgroundWriter::Remove(const Text& path) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(Request{path, std::nullopt});
+    }
+    wake_.notify_one();
+}
+
+void ThreadBackgroundWriter::Finish() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+void ThreadBackgroundWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return;  // stopping, with nothing left to do
+        }
+        const Request request = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Carry(request);
+        lock.lock();
+        busy_ = false;
+        if (queue_.empty()) {
+            done_.notify_all();
+        }
+    }
+}
+
+void ThreadBackgroundWriter::Carry(const Request& request) {
+    if (request.text) {
+        files_.WriteAll(request.path, EncodeText(*request.text, request.encoding));
+    } else {
+        files_.Remove(request.path);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/BackgroundWriter.h"
+#include "platform/FileSystem.h"
+
+namespace platform {
+
+// Runs the requests on one thread of its own, over a file system that is safe to share
+// between threads. The thread lives as long as the object; destroying it finishes the work.
+class ThreadBackgroundWriter : public BackgroundWriter {
+public:
+    explicit ThreadBackgroundWriter(FileSystem& files);
+    ~ThreadBackgroundWriter() override;
+    ThreadBackgroundWriter(const ThreadBackgroundWriter&) = delete;
+    ThreadBackgroundWriter& operator=(const ThreadBackgroundWriter&) = delete;
+
+    void Write(const Text& path, Text text, TextEncoding encoding) override;
+    void Remove(const Text& path) override;
+    void Finish() override;
+
+private:
+    struct Request {
+        Text path;
+        std::optional<Text> text;  // nothing: remove the file
+        TextEncoding encoding = TextEncoding::Windows1252;
+    };
+
+    void Run();
+    void Carry(const Request& request);
+
+    FileSystem& files_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<Request> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform

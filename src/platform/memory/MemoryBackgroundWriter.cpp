@@ -1,0 +1,37 @@
+#include "platform/memory/MemoryBackgroundWriter.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::memory {
+
+void MemoryBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding) {
+    std::erase_if(queue_, [&](const Request& waiting) {
+        return waiting.path == path && waiting.text.has_value();
+    });
+    queue_.push_back(Request{path, std::move(text), encoding});
+}
+
+void MemoryBackgroundWriter::Remove(const Text& path) {
+    queue_.push_back(Request{path, std::nullopt});
+}
+
+void MemoryBackgroundWriter::Finish() {
+    ++finishes;
+    RunPending();
+}
+
+void MemoryBackgroundWriter::RunPending() {
+    while (!queue_.empty()) {
+        Request request = std::move(queue_.front());
+        queue_.pop_front();
+        if (request.text) {
+            files_.WriteAll(request.path, EncodeText(*request.text, request.encoding));
+            ++writesDone;
+        } else {
+            files_.Remove(request.path);
+        }
+    }
+}
+
+}  // namespace platform::memory

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/BackgroundWriter.h"
+#include "platform/FileSystem.h"
+
+namespace platform::memory {
+
+// Requests wait in a queue until the test lets the "thread" run them (RunPending), or until
+// Finish, which runs them all as the real writer's wait does.
+class MemoryBackgroundWriter : public BackgroundWriter {
+public:
+    explicit MemoryBackgroundWriter(FileSystem& files) : files_(files) {}
+
+    void Write(const Text& path, Text text, TextEncoding encoding) override;
+    void Remove(const Text& path) override;
+    void Finish() override;
+
+    // Runs the waiting requests, oldest first.
+    void RunPending();
+    std::size_t Pending() const { return queue_.size(); }
+
+    int writesDone = 0;
+    int finishes = 0;
+
+private:
+    struct Request {
+        Text path;
+        std::optional<Text> text;  // nothing: remove the file
+        TextEncoding encoding = TextEncoding::Windows1252;
+    };
+
+    FileSystem& files_;
+    std::deque<Request> queue_;
+};
+
+}  // namespace platform::memory

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include "platform/InstanceLock.h"
+
+namespace platform::qt {
+
+// The claim is an flock on a file of the user's runtime folder named after the note folder:
+// the kernel lets it go when the process ends, however it ends, so a killed copy never
+// blocks. The holder listens on a local socket beside it, through which a later start asks
+// for the window.
+class QtInstanceLock : public QObject, public InstanceLock {
+    Q_OBJECT
+
+public:
+    QtInstanceLock() = default;
+    ~QtInstanceLock() override;
+    QtInstanceLock(const QtInstanceLock&) = delete;
+    QtInstanceLock& operator=(const QtInstanceLock&) = delete;
+
+    bool Claim(const Text& folder) override;
+    void OnRaiseRequested(std::function<void()> raise) override { raise_ = std::move(raise); }
+
+private:
+    void Listen(const QString& name);
+    static void AskHolderToRaise(const QString& name);
+
+    int lockFd_ = -1;
+    QLocalServer* server_ = nullptr;
+    std::function<void()> raise_ = [] {};
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,130 @@
+// The file services that the recovery copy uses, run against the real implementations (POSIX
+// files in a fresh folder, the writer's own thread) and the in-memory ones alike.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/PosixFileSystem.h"
+#include "platform/ThreadBackgroundWriter.h"
+#include "platform/memory/MemoryBackgroundWriter.h"
+#include "platform/memory/MemoryServices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Bytes;
+using platform::Text;
+using platform::TextEncoding;
+
+// A file system and a writer over it, with the folder the tests work in.
+struct FileServices {
+    virtual ~FileServices() = default;
+    virtual platform::FileSystem& Files() = 0;
+    virtual platform::BackgroundWriter& Writer() = 0;
+    Text folder;
+};
+
+struct RealServices : FileServices {
+    RealServices() {
+        std::string pattern = (fs::temp_directory_path() / "papirel-contract-XXXXXX").string();
+        directory = ::mkdtemp(pattern.data());
+        folder = Text(directory.begin(), directory.end()) + u"/";
+    }
+    ~RealServices() override {
+        writer.reset();
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+    platform::FileSystem& Files() override { return files; }
+    platform::BackgroundWriter& Writer() override { return *writer; }
+
+    std::string directory;
+    platform::PosixFileSystem files;
+    std::unique_ptr<platform::ThreadBackgroundWriter> writer =
+        std::make_unique<platform::ThreadBackgroundWriter>(files);
+};
+
+struct MemoryServices : FileServices {
+    MemoryServices() { folder = u"/opt/notes/"; }
+    platform::FileSystem& Files() override { return files; }
+    platform::BackgroundWriter& Writer() override { return writer; }
+
+    platform::memory::MemoryFileSystem files;
+    platform::memory::MemoryBackgroundWriter writer{files};
+};
+
+class FileServicesContract : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            services = std::make_unique<RealServices>();
+        } else {
+            services = std::make_unique<MemoryServices>();
+        }
+    }
+    Text Path(const Text& name) const { return services->folder + name; }
+    platform::FileSystem& Files() { return services->Files(); }
+    platform::BackgroundWriter& Writer() { return services->Writer(); }
+
+    std::unique_ptr<FileServices> services;
+};
+
+TEST_P(FileServicesContract, SizeRemoveAndRenameWithoutReplacing) {
+    ASSERT_TRUE(Files().WriteAll(Path(u"a"), "12345"));
+    ASSERT_TRUE(Files().WriteAll(Path(u"b"), "b"));
+    EXPECT_EQ(Files().Size(Path(u"a")), 5u);
+    EXPECT_EQ(Files().Size(Path(u"missing")), std::nullopt);
+
+    EXPECT_FALSE(Files().RenameWithoutReplacing(Path(u"a"), Path(u"b")));
+    EXPECT_EQ(Files().ReadAll(Path(u"a")), "12345");
+    EXPECT_EQ(Files().ReadAll(Path(u"b")), "b");
+    EXPECT_FALSE(Files().RenameWithoutReplacing(Path(u"missing"), Path(u"c")));
+    EXPECT_TRUE(Files().RenameWithoutReplacing(Path(u"a"), Path(u"c")));
+    EXPECT_EQ(Files().ReadAll(Path(u"c")), "12345");
+    EXPECT_EQ(Files().Size(Path(u"a")), std::nullopt);
+
+    EXPECT_TRUE(Files().Remove(Path(u"c")));
+    EXPECT_EQ(Files().Size(Path(u"c")), std::nullopt);
+    EXPECT_TRUE(Files().Remove(Path(u"c"))) << "a file that is not there is gone";
+}
+
+TEST_P(FileServicesContract, TheWriterWritesTheNewestTextInItsEncodingAndRemovesInOrder) {
+    Writer().Write(Path(u"copy"), u"premier", TextEncoding::Windows1252);
+    Writer().Write(Path(u"copy"), u"déjà", TextEncoding::Windows1252);
+    Writer().Write(Path(u"utf8"), u"déjà", TextEncoding::Utf8WithBom);
+    Writer().Write(Path(u"euro"), u"€ et ☺", TextEncoding::Windows1252);
+    Writer().Finish();
+    EXPECT_EQ(Files().ReadAll(Path(u"copy")), "d\xE9j\xE0");
+    EXPECT_EQ(Files().ReadAll(Path(u"utf8")),
+              "\xEF\xBB\xBF"
+              "d\xC3\xA9j\xC3\xA0");
+    EXPECT_EQ(Files().ReadAll(Path(u"euro")), "\xEF\xBB\xBF\xE2\x82\xAC et \xE2\x98\xBA")
+        << "a character the code page lacks makes the copy UTF-8, as the note would be";
+
+    Writer().Write(Path(u"copy"), u"encore", TextEncoding::Windows1252);
+    Writer().Remove(Path(u"copy"));
+    Writer().Remove(Path(u"utf8"));
+    Writer().Write(Path(u"utf8"), u"de nouveau", TextEncoding::Windows1252);
+    Writer().Finish();
+    EXPECT_EQ(Files().Size(Path(u"copy")), std::nullopt);
+    EXPECT_EQ(Files().ReadAll(Path(u"utf8")), "de nouveau");
+}
+
+TEST_P(FileServicesContract, AFailedWriteChangesNothingAndTheWriterGoesOn) {
+    ASSERT_TRUE(Files().WriteAll(Path(u"file"), "un fichier"));
+    Writer().Write(Path(u"file/copy"), u"texte", TextEncoding::Windows1252);
+    Writer().Write(Path(u"copy"), u"texte", TextEncoding::Windows1252);
+    Writer().Finish();
+    EXPECT_EQ(Files().Size(Path(u"file/copy")), std::nullopt);
+    EXPECT_EQ(Files().ReadAll(Path(u"file")), "un fichier");
+    EXPECT_EQ(Files().ReadAll(Path(u"copy")), "texte");
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAndInMemory, FileServicesContract, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Posix" : "Memory";
+                         });
+
+}  // namespace
