@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 TRIALS=${2:-100}
 OLD="$E2E_DIR.old"
 NEW="$E2E_DIR.new"
-trap 'cleanup; rm -f "$OLD" "$NEW"' EXIT
+trap 'rm -f "$OLD" "$NEW"; cleanup || exit 1' EXIT
 "$(dirname "$0")/make_big_note.sh" "$OLD"
 { cat "$OLD"; printf 'x'; } >"$NEW"
 printf '[fiche]\r\nTJV=0\r\n' >"$INI"

@@ -105,7 +105,7 @@ start_display() {
         fail "openbox did not start"
     export QT_QPA_PLATFORM=xcb
     # A desktop session has a private runtime folder; without one Qt warns on every start.
-    mkdir -m 700 "$E2E_DIR.runtime"
+    [ -d "$E2E_DIR.runtime" ] || mkdir -m 700 "$E2E_DIR.runtime"
     export XDG_RUNTIME_DIR="$E2E_DIR.runtime"
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 }

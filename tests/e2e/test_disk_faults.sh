@@ -11,7 +11,7 @@ mv "$E2E_DIR/papirel" "$E2E_DIR.bin"
 program_kb=$(($(stat -c %s "$E2E_DIR.bin") / 1024))
 mount -t tmpfs -o "size=$((program_kb + 1024))k,mode=755" papirel-e2e "$E2E_DIR" ||
     fail "no small file system could be mounted"
-trap 'cleanup_disk' EXIT
+trap 'cleanup_disk || exit 1' EXIT
 cleanup_disk() {
     if [ -n "$APP_PID" ]; then
         kill -9 "$APP_PID" 2>/dev/null

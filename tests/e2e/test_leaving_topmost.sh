@@ -31,7 +31,7 @@ net_wm_state | grep -q _NET_WM_STATE_ABOVE || fail "a first run should start in 
 
 xlogo -geometry 600x500+0+0 >/dev/null 2>&1 &
 OTHER_PID=$!
-trap 'kill "$OTHER_PID" 2>/dev/null || true; cleanup' EXIT
+trap 'kill "$OTHER_PID" 2>/dev/null || true; cleanup || exit 1' EXIT
 other=$(wait_window_matching --class "^xlogo$")
 xdotool windowactivate --sync "$other" >/dev/null 2>&1 || true
 sleep 0.5

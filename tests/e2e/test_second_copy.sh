@@ -4,10 +4,7 @@
 # it; a copy killed with SIGKILL never stops the next start.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
-# A runtime folder of the session's, where the copies meet.
-export XDG_RUNTIME_DIR="$E2E_DIR.runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-trap 'cleanup; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# The copies meet in the runtime folder that start_display gives the session.
 start_display
 printf 'ancienne note' >"$NOTE"
 start_papirel Papirel
