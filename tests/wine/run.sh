@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a Windows console program under Wine in a Wine prefix of its own, made for this run and
+# removed after it, so that nothing from an earlier run or from the user's own prefix counts.
+# No display is needed. The superuser writes any folder whatever its permission bits, which
+# Wine maps the Windows rights onto, so the program runs as an unprivileged user then.
+# Usage: tests/wine/run.sh PROGRAM.exe [ARGUMENTS...]
+set -euo pipefail
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/papirel-wine-XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+# A copy beside the prefix, which the user running Wine can read wherever the build lies.
+program="$prefix/$(basename "$1")"
+cp "$1" "$program"
+shift
+
+run=()
+if [ "$(id -u)" -eq 0 ]; then
+    nobody=65534
+    chown -R "$nobody:$nobody" "$prefix"
+    run=(setpriv --reuid="$nobody" --regid="$nobody" --clear-groups)
+fi
+
+# WINEDEBUG silences Wine's own diagnostics; WINEDLLOVERRIDES skips the offers to install
+# Mono and Gecko, which a console program never needs.
+"${run[@]}" env HOME="$prefix" WINEPREFIX="$prefix/wine" WINEARCH=win64 WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wine "$program" "$@"
