@@ -13,6 +13,11 @@ program="$prefix/$(basename "$1")"
 cp "$1" "$program"
 shift
 
+# A scratch folder for tests that need one; its "ro" folder is one the user may not write.
+mkdir -p "$prefix/scratch/ro"
+chmod 0555 "$prefix/scratch/ro"
+scratch="Z:${prefix//\//\\}\\scratch"
+
 run=()
 if [ "$(id -u)" -eq 0 ]; then
     nobody=65534
@@ -22,5 +27,10 @@ fi
 
 # WINEDEBUG silences Wine's own diagnostics; WINEDLLOVERRIDES skips the offers to install
 # Mono and Gecko, which a console program never needs.
-"${run[@]}" env HOME="$prefix" WINEPREFIX="$prefix/wine" WINEARCH=win64 WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="" wine "$program" "$@"
+wine_env=(env HOME="$prefix" WINEPREFIX="$prefix/wine" WINEARCH=win64 WINEDEBUG=-all
+          WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY="")
+status=0
+"${run[@]}" "${wine_env[@]}" PAPIREL_TEST_SCRATCH="$scratch" wine "$program" "$@" || status=$?
+# Wine's server saves the prefix as it ends; it must be done before the prefix goes.
+"${run[@]}" "${wine_env[@]}" wineserver -w
+exit $status
