@@ -6,38 +6,13 @@
 #include <vector>
 
 #include "platform/memory/MemoryTextBox.h"
+#include "platform/win32/TestHost.h"
 #include "platform/win32/Win32TextBox.h"
 
 namespace {
 
 using namespace std::string_literals;
 using platform::Text;
-
-// A top-level window that hands its children's notifications to them, as every window of
-// the program does.
-LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT result = 0;
-    if (message == WM_COMMAND && platform::win32::Win32Control::ForwardCommand(wParam, lParam)) {
-        return 0;
-    }
-    if (message == WM_CTLCOLOREDIT &&
-        platform::win32::Win32Control::ForwardColor(wParam, lParam, result)) {
-        return result;
-    }
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
-HWND MakeHost() {
-    static const ATOM kind = [] {
-        WNDCLASSW description{};
-        description.lpfnWndProc = HostProcedure;
-        description.hInstance = ::GetModuleHandleW(nullptr);
-        description.lpszClassName = L"PapirelTestHost";
-        return ::RegisterClassW(&description);
-    }();
-    return ::CreateWindowExW(0, MAKEINTATOM(kind), L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300,
-                             nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-}
 
 class Win32TextBoxTest : public ::testing::Test {
 protected:
@@ -47,7 +22,7 @@ protected:
     }
     void TearDown() override { ::DestroyWindow(host); }
 
-    HWND host = MakeHost();
+    HWND host = testsupport::MakeHost();
     platform::win32::Win32TextBox box{host};
     int changes = 0;
 };
