@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "platform/win32/WideText.h"
 
 namespace platform::win32 {
 
@@ -35,6 +38,13 @@ int DpiOf(HWND window) {
         ::ReleaseDC(nullptr, screen);
     }
     return dpi > 0 ? dpi : kDefaultDpi;
+}
+
+Text WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return FromWide(text);
 }
 
 double PixelsToTwips(int pixels, int dpi) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/Control.h"
+#include "platform/Text.h"
 #include "platform/win32/NativeWindow.h"
 
 namespace platform::win32 {
@@ -12,6 +13,9 @@ namespace platform::win32 {
 int DpiOf(HWND window);
 
 double PixelsToTwips(int pixels, int dpi);
+
+// The window's text: a control's content, a window's caption.
+Text WindowText(HWND window);
 // Twips to the nearest pixel; false for a value that is not a number or does not fit.
 bool TwipsToPixels(double twips, int dpi, int& pixels);
 

@@ -31,10 +31,7 @@ Win32Label::Win32Label(HWND parent)
 }
 
 Text Win32Label::Caption() const {
-    std::wstring caption(static_cast<std::size_t>(::GetWindowTextLengthW(Handle())) + 1, L'\0');
-    const int copied = ::GetWindowTextW(Handle(), caption.data(), static_cast<int>(caption.size()));
-    caption.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return FromWide(caption);
+    return WindowText(Handle());
 }
 
 void Win32Label::SetCaption(const Text& caption) {

@@ -66,10 +66,7 @@ Win32TextBox::~Win32TextBox() {
 }
 
 Text Win32TextBox::GetText() const {
-    std::wstring text(static_cast<std::size_t>(TextLength()) + 1, L'\0');
-    const int copied = ::GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-    return FromWide(text);
+    return WindowText(Handle());
 }
 
 void Win32TextBox::SetText(const Text& text) {
