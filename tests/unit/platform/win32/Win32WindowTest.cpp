@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "platform/win32/Win32Buttons.h"
 #include "platform/win32/Win32TextBox.h"
 #include "platform/win32/Win32Window.h"
@@ -94,6 +98,43 @@ TEST(Win32Window, ShowModalReturnsOnceUnloaded) {
     EXPECT_TRUE(modalRun.belowDisabled);
     EXPECT_TRUE(::IsWindowEnabled(main.Handle()));
     EXPECT_FALSE(::IsWindowVisible(dialog.Handle()));
+}
+
+// Keys the timer presses in the open menu, as the user would.
+std::vector<WPARAM> menuKeys;
+HWND menuOwner = nullptr;
+
+std::optional<int> PopupWithKeys(Win32Window& window, platform::Menu& menu,
+                                 std::vector<WPARAM> keys) {
+    menuKeys = std::move(keys);
+    menuOwner = window.Handle();
+    ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(nullptr, id);
+        for (const WPARAM key : menuKeys) {
+            ::PostMessageW(menuOwner, WM_KEYDOWN, key, 0);
+        }
+    });
+    return window.PopupMenu(menu);
+}
+
+// The menu's own event runs first and may change the items; the separator is passed over, a
+// disabled item cannot be chosen, and Escape closes the menu with no choice.
+TEST(Win32Window, PopupMenuGivesTheChosenIndex) {
+    Win32Window window(u"Papirel");
+    window.Show();
+    platform::Menu menu{u"Edition",
+                        {{u"&Annuler", true}, {u"-", true}, {u"Co&uper", true}, {u"&Copier", true}},
+                        nullptr};
+    int opened = 0;
+    menu.onClick = [&menu, &opened] {
+        ++opened;
+        menu.items[2].enabled = false;
+    };
+    EXPECT_EQ(PopupWithKeys(window, menu, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}), 3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(PopupWithKeys(window, menu, {VK_DOWN, VK_DOWN, VK_RETURN, VK_ESCAPE}), std::nullopt);
+    EXPECT_EQ(PopupWithKeys(window, menu, {VK_ESCAPE}), std::nullopt);
+    EXPECT_EQ(opened, 3);
 }
 
 TEST(Win32Window, TakesAnotherWindowsIcon) {
