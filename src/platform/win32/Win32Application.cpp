@@ -6,7 +6,7 @@
 
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -29,7 +29,7 @@ Text ModulePath() {
         // A path that fills the buffer may have been cut.
         if (length < path.size()) {
             path.resize(length);
-            return win32::FromWide(path);
+            return FromWide(path);
         }
         path.resize(path.size() * 2);
     }
@@ -61,4 +61,4 @@ void Win32Application::End() {
     ::PostQuitMessage(0);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "platform/Application.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The running program as Windows knows it, from the path of its module.
 class Win32Application : public Application {
@@ -28,4 +28,4 @@ private:
 // The full path of the running program's file.
 Text ModulePath();
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -68,7 +68,7 @@ Text Win32Clipboard::GetText() const {
     while (length < limit && characters[length] != L'\0') {
         ++length;
     }
-    Text text = win32::FromWide(std::wstring_view(characters, length));
+    Text text = FromWide(std::wstring_view(characters, length));
     ::GlobalUnlock(data);
     return text;
 }
@@ -102,4 +102,4 @@ void Win32Clipboard::Clear() {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -4,7 +4,7 @@
 
 #include "platform/Clipboard.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The system clipboard's text, in its Unicode form, which the system converts to and from
 // the other text formats. Writing needs a window to own the clipboard: a message-only
@@ -26,4 +26,4 @@ private:
     HWND owner_ = nullptr;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -9,13 +9,13 @@
 
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 std::optional<Text> Win32Environment::Variable(const Text& name) const {
     if (name.empty() || name.find_first_of(u"=") != Text::npos || name.find(u'\0') != Text::npos) {
         return std::nullopt;
     }
-    const std::wstring wideName = win32::Wide(name);
+    const std::wstring wideName = Wide(name);
     std::wstring value(1, L'\0');
     for (;;) {
         // A variable set to the empty text and one not set both give 0; only the error tells.
@@ -30,7 +30,7 @@ std::optional<Text> Win32Environment::Variable(const Text& name) const {
         }
         if (length < value.size()) {
             value.resize(length);
-            return win32::FromWide(value);
+            return FromWide(value);
         }
         value.resize(length);  // the size asked for includes the closing null
     }
@@ -41,10 +41,10 @@ Text Win32Environment::AccountHomeFolder() const {
     Text home;
     if (SUCCEEDED(
             ::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DONT_VERIFY, nullptr, &folder))) {
-        home = win32::FromWide(folder);
+        home = FromWide(folder);
     }
     ::CoTaskMemFree(folder);
     return home;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

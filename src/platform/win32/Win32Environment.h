@@ -2,7 +2,7 @@
 
 #include "platform/Environment.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The process environment and the user's profile folder on Windows, read as the wide-character
 // texts the system keeps them in.
@@ -13,4 +13,4 @@ public:
     Text AccountHomeFolder() const override;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

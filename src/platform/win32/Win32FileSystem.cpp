@@ -8,11 +8,9 @@
 
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
-
-using win32::Wide;
 
 constexpr DWORD kReadChunk = 64 * 1024;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -286,4 +284,4 @@ bool Win32FileSystem::CreateFolders(const Text& folder) {
     return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -2,7 +2,7 @@
 
 #include "platform/FileSystem.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // Files through the Win32 file API, with wide-character paths. Both "\" and "/" separate
 // folders, as everywhere on Windows; a path that is empty or holds a null character names no
@@ -24,4 +24,4 @@ public:
     bool CreateFolders(const Text& folder) override;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

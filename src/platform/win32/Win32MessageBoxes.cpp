@@ -4,7 +4,7 @@
 
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 void Win32MessageBoxes::Show(const Text& prompt, MessageStyle style,
                              const std::optional<Text>& title) {
@@ -17,9 +17,9 @@ void Win32MessageBoxes::Show(const Text& prompt, MessageStyle style,
     if (owner == nullptr) {
         flags |= MB_TASKMODAL;
     }
-    const std::wstring text = win32::Wide(prompt);
-    const std::wstring caption = win32::Wide(title.value_or(app_.Title()));
+    const std::wstring text = Wide(prompt);
+    const std::wstring caption = Wide(title.value_or(app_.Title()));
     ::MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -3,7 +3,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The system's message box, modal to the window the user is working in, or to every window
 // of the program when none is active.
@@ -17,4 +17,4 @@ private:
     const Application& app_;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

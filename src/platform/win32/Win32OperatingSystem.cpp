@@ -13,7 +13,7 @@
 #include "platform/win32/NativeWindow.h"
 #include "platform/win32/WideText.h"
 
-namespace platform {
+namespace platform::win32 {
 
 namespace {
 
@@ -49,9 +49,9 @@ std::uint32_t Win32OperatingSystem::GetVersion() {
 
 int Win32OperatingSystem::ShellExecute(Window& owner, const Text& operation, const Text& file,
                                        int showMode) {
-    const auto* native = dynamic_cast<const win32::NativeWindow*>(&owner);
-    const std::wstring verb = win32::Wide(operation);
-    const std::wstring target = win32::Wide(file);
+    const auto* native = dynamic_cast<const NativeWindow*>(&owner);
+    const std::wstring verb = Wide(operation);
+    const std::wstring target = Wide(file);
     const HINSTANCE result =
         ::ShellExecuteW(native ? native->Handle() : nullptr, verb.empty() ? nullptr : verb.c_str(),
                         target.c_str(), nullptr, nullptr, showMode);
@@ -70,19 +70,19 @@ Text Win32OperatingSystem::DateSeparator() {
     const int length =
         ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDATE, separator, std::size(separator));
     // The count includes the closing null; a locale without a separator gets the usual one.
-    return length > 1 ? win32::FromWide(std::wstring_view(separator, length - 1)) : Text(u"/");
+    return length > 1 ? FromWide(std::wstring_view(separator, length - 1)) : Text(u"/");
 }
 
 Text Win32OperatingSystem::UpperCase(const Text& text) {
-    std::wstring upper = win32::Wide(text);
+    std::wstring upper = Wide(text);
     ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-    return win32::FromWide(upper);
+    return FromWide(upper);
 }
 
 Text Win32OperatingSystem::LowerCase(const Text& text) {
-    std::wstring lower = win32::Wide(text);
+    std::wstring lower = Wide(text);
     ::CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-    return win32::FromWide(lower);
+    return FromWide(lower);
 }
 
-}  // namespace platform
+}  // namespace platform::win32

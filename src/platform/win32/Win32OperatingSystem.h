@@ -2,7 +2,7 @@
 
 #include "platform/OperatingSystem.h"
 
-namespace platform {
+namespace platform::win32 {
 
 // The system services through the Win32 API.
 class Win32OperatingSystem : public OperatingSystem {
@@ -24,4 +24,4 @@ public:
     Text LowerCase(const Text& text) override;
 };
 
-}  // namespace platform
+}  // namespace platform::win32

@@ -30,14 +30,14 @@ std::string ClipboardSteps(platform::Clipboard& clipboard) {
 
 TEST(ClipboardContract, MemoryAndWin32Agree) {
     platform::memory::MemoryClipboard memory;
-    platform::Win32Clipboard system;
+    platform::win32::Win32Clipboard system;
     EXPECT_EQ(ClipboardSteps(memory), "0111110");
     EXPECT_EQ(ClipboardSteps(system), "0111110");
 }
 
 // Text another program put there in the old single-byte format is offered as Unicode too.
 TEST(Win32Clipboard, ReadsTextOthersPutInTheAnsiFormat) {
-    platform::Win32Clipboard clipboard;
+    platform::win32::Win32Clipboard clipboard;
     ASSERT_TRUE(::OpenClipboard(nullptr));
     ::EmptyClipboard();
     const char ansi[] = "plain text";

@@ -70,7 +70,7 @@ protected:
     }
 
     Bytes Get(const std::wstring& name) const {
-        platform::Win32FileSystem reader;
+        platform::win32::Win32FileSystem reader;
         return reader.ReadAll(PathOf(name)).value_or("(unreadable)");
     }
 
@@ -96,7 +96,7 @@ protected:
     }
 
     std::wstring folder;
-    platform::Win32FileSystem files;
+    platform::win32::Win32FileSystem files;
 };
 
 TEST_F(Win32FileSystemTest, ReadsWholeFilesOnly) {
@@ -188,7 +188,7 @@ TEST_F(Win32FileSystemTest, ProbingAFolderLeavesNothingBehind) {
 }
 
 TEST(Win32Environment, AccountHomeIsAnExistingFolder) {
-    const Text home = platform::Win32Environment().AccountHomeFolder();
+    const Text home = platform::win32::Win32Environment().AccountHomeFolder();
     ASSERT_FALSE(home.empty());
     const std::wstring wide(home.begin(), home.end());
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

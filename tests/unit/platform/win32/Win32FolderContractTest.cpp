@@ -25,7 +25,7 @@ TEST(FolderContract, Win32FileSystem) {
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::CloseHandle(file);
 
-    platform::Win32FileSystem files;
+    platform::win32::Win32FileSystem files;
     EXPECT_EQ(contract::FolderSteps(files, root, '\\'), contract::kFolderStepsExpected);
 }
 
@@ -35,7 +35,7 @@ TEST(FolderContract, Win32Environment) {
     ASSERT_TRUE(::SetEnvironmentVariableW(L"PAPIREL_UNSET", nullptr) ||
                 ::GetLastError() == ERROR_ENVVAR_NOT_FOUND);
 
-    platform::Win32Environment environment;
+    platform::win32::Win32Environment environment;
     contract::ExpectVariables(environment);
     contract::ExpectNoVariableNamed(environment);
     ::SetEnvironmentVariableW(L"PAPIREL_EMPTY", nullptr);

@@ -28,7 +28,7 @@ void ReadAndClose(HWND box, std::wstring& seen) {
 TEST(Win32MessageBoxes, ShowsThePromptUnderItsOwnTitleOrTheApplications) {
     platform::memory::MemoryApplication app;
     app.title = u"Papirel \u00E9t\u00E9";
-    platform::Win32MessageBoxes messages(app);
+    platform::win32::Win32MessageBoxes messages(app);
 
     struct Case {
         std::optional<Text> title;

@@ -14,7 +14,7 @@ namespace {
 using platform::Text;
 
 TEST(Win32Application, NamesTheProgramFromItsModule) {
-    platform::Win32Application app;
+    platform::win32::Win32Application app;
     EXPECT_EQ(app.ExeName(), u"unit_tests");
     EXPECT_EQ(app.Title(), u"unit_tests");
     app.SetTitle(u"Papirel");
@@ -25,7 +25,7 @@ TEST(Win32Application, NamesTheProgramFromItsModule) {
     ASSERT_GE(folder.size(), 3u);
     EXPECT_EQ(folder[1], u':') << "a drive's path";
     EXPECT_NE(folder.back(), u'\\') << "the separator only ends a root";
-    platform::Win32FileSystem files;
+    platform::win32::Win32FileSystem files;
     EXPECT_TRUE(files.IsOrdinaryFile(folder + app.PathSeparator() + app.ExeName() + u".exe"));
     EXPECT_TRUE(files.IsWritableFolder(folder));
 }
@@ -33,7 +33,7 @@ TEST(Win32Application, NamesTheProgramFromItsModule) {
 // Wine reports the Windows version its prefix is set to, Windows 10 by default; on any system
 // the program supports the major version is 6 (Windows 7) or more.
 TEST(Win32OperatingSystem, VersionPacksMajorAndMinorInTheLowWord) {
-    const std::uint32_t version = platform::Win32OperatingSystem().GetVersion();
+    const std::uint32_t version = platform::win32::Win32OperatingSystem().GetVersion();
     EXPECT_GE(version & 0xFF, 6u);
     EXPECT_EQ(version >> 16, 0u);
 }
@@ -41,7 +41,7 @@ TEST(Win32OperatingSystem, VersionPacksMajorAndMinorInTheLowWord) {
 // The case mapping the find dialog relies on: one unit for one, and for the Latin-1 letters
 // the same answers as the in-memory platform.
 TEST(Win32OperatingSystem, CaseMappingKeepsPositions) {
-    platform::Win32OperatingSystem os;
+    platform::win32::Win32OperatingSystem os;
     platform::memory::MemoryOperatingSystem memory;
     struct Case {
         Text text;
@@ -66,7 +66,7 @@ TEST(Win32OperatingSystem, CaseMappingKeepsPositions) {
 }
 
 TEST(Win32OperatingSystem, TodayAndDateSeparatorComeFromTheSystem) {
-    platform::Win32OperatingSystem os;
+    platform::win32::Win32OperatingSystem os;
     SYSTEMTIME before{};
     ::GetLocalTime(&before);
     const platform::Date today = os.Today();
