@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +8,16 @@
 #include <string>
 
 #include "mainwindow/FileFolders.h"
+#include "platform/memory/MemoryServices.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/PosixEnvironment.h"
 #include "platform/PosixFileSystem.h"
-#include "platform/memory/MemoryServices.h"
 #include "support/Unprivileged.h"
+#endif
 
 namespace {
 
@@ -146,6 +150,7 @@ TEST_P(FolderRule, OnTheMemoryPlatform) {
     EXPECT_EQ(folders.note, Widen(Replace(c.note, root)));
 }
 
+#ifndef _WIN32
 // The same cases on the real file system and environment. The account's home cannot be set
 // here, so the cases that depend on it stay with the memory platform.
 TEST_P(FolderRule, OnThePosixPlatform) {
@@ -203,6 +208,8 @@ TEST_P(FolderRule, OnThePosixPlatform) {
 
     EXPECT_EQ(answer, Replace(c.settings, root) + "\n" + Replace(c.note, root));
 }
+
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolderRule, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "platform/Control.h"
+#include "platform/Text.h"
+#include "platform/win32/Win32Control.h"
+
+namespace platform::win32 {
+
+// The system's buttons, made as children of `parent` with their caption; "&" marks the
+// access key. Each reports the user's click through `onClick`.
+class Win32Button : public Win32Control {
+public:
+    Win32Button(HWND parent, const Text& caption, DWORD style);
+    std::function<void()> onClick;
+
+protected:
+    void OnCommand(WORD code) override;
+};
+
+class Win32CommandButton : public Win32Button, public CommandButton {
+public:
+    Win32CommandButton(HWND parent, const Text& caption);
+    // The button's own setting, whatever the state of its parents.
+    bool Enabled() const override;
+    void SetEnabled(bool enabled) override;
+};
+
+// 0 unticked, 1 ticked; any other non-zero value ticks the box. Only the user's click is a
+// click: a value the program sets raises nothing.
+class Win32CheckBox : public Win32Button, public CheckBox {
+public:
+    Win32CheckBox(HWND parent, const Text& caption);
+    int Value() const override;
+    void SetValue(int value) override;
+};
+
+// Selecting an option clears the other options of its parent, which form its group; clearing
+// the selected option leaves the group with none.
+class Win32OptionButton : public Win32Button, public OptionButton {
+public:
+    Win32OptionButton(HWND parent, const Text& caption);
+    bool Value() const override;
+    void SetValue(bool selected) override;
+};
+
+}  // namespace platform::win32

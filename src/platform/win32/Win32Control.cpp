@@ -1,0 +1,141 @@
+#include "platform/win32/Win32Control.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/win32/WideText.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr int kDefaultDpi = 96;
+
+using DpiForWindowCall = UINT(WINAPI*)(HWND);
+
+Win32Control* ControlOf(HWND handle) {
+    return handle ? reinterpret_cast<Win32Control*>(::GetWindowLongPtrW(handle, GWLP_USERDATA))
+                  : nullptr;
+}
+
+}  // namespace
+
+int DpiOf(HWND window) {
+    // Looked up at run time: Windows 7 and 8 have no such call.
+    static const auto call = reinterpret_cast<DpiForWindowCall>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (call != nullptr && window != nullptr) {
+        const UINT dpi = call(window);
+        if (dpi != 0) {
+            return static_cast<int>(dpi);
+        }
+    }
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
+    if (screen) {
+        ::ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : kDefaultDpi;
+}
+
+Text WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return FromWide(text);
+}
+
+double PixelsToTwips(int pixels, int dpi) {
+    return std::round(pixels * kTwipsPerInch / dpi);
+}
+
+bool TwipsToPixels(double twips, int dpi, int& pixels) {
+    const double exact = twips * dpi / kTwipsPerInch;
+    if (!std::isfinite(exact) || std::abs(exact) > std::numeric_limits<short>::max()) {
+        return false;
+    }
+    pixels = static_cast<int>(std::lround(exact));
+    return true;
+}
+
+Win32Control::Win32Control(HWND handle) : handle_(handle) {
+    ::SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Control::~Win32Control() {
+    ::SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    ::DestroyWindow(handle_);
+}
+
+RECT Win32Control::PixelRect() const {
+    RECT rect{};
+    ::GetWindowRect(handle_, &rect);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle_), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+double Win32Control::Left() const {
+    return PixelsToTwips(PixelRect().left, DpiOf(handle_));
+}
+
+double Win32Control::Top() const {
+    return PixelsToTwips(PixelRect().top, DpiOf(handle_));
+}
+
+double Win32Control::Width() const {
+    const RECT rect = PixelRect();
+    return PixelsToTwips(rect.right - rect.left, DpiOf(handle_));
+}
+
+double Win32Control::Height() const {
+    const RECT rect = PixelRect();
+    return PixelsToTwips(rect.bottom - rect.top, DpiOf(handle_));
+}
+
+bool Win32Control::SetLeft(double twips) {
+    return Move(twips, Top(), Width(), Height());
+}
+
+bool Win32Control::SetTop(double twips) {
+    return Move(Left(), twips, Width(), Height());
+}
+
+bool Win32Control::SetWidth(double twips) {
+    return Move(Left(), Top(), twips, Height());
+}
+
+bool Win32Control::SetHeight(double twips) {
+    return Move(Left(), Top(), Width(), twips);
+}
+
+bool Win32Control::Move(double left, double top, double width, double height) {
+    const int dpi = DpiOf(handle_);
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    if (!(width >= 0) || !(height >= 0) || !TwipsToPixels(left, dpi, x) ||
+        !TwipsToPixels(top, dpi, y) || !TwipsToPixels(width, dpi, cx) ||
+        !TwipsToPixels(height, dpi, cy)) {
+        return false;
+    }
+    return ::MoveWindow(handle_, x, y, cx, cy, TRUE) != 0;
+}
+
+bool Win32Control::ForwardCommand(WPARAM wParam, LPARAM lParam) {
+    Win32Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
+    if (control == nullptr) {
+        return false;
+    }
+    control->OnCommand(HIWORD(wParam));
+    return true;
+}
+
+bool Win32Control::ForwardColor(WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    Win32Control* control = ControlOf(reinterpret_cast<HWND>(lParam));
+    return control != nullptr && control->OnColor(reinterpret_cast<HDC>(wParam), result);
+}
+
+}  // namespace platform::win32

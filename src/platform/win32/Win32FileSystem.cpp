@@ -1,0 +1,287 @@
+#include "platform/win32/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/win32/WideText.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr DWORD kReadChunk = 64 * 1024;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Name clashes with other writers' temporary files are retried this many times.
+constexpr int kTemporaryNameTries = 100;
+
+// Closes the handle when it goes out of scope, unless it was closed on purpose.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() {
+        if (Valid()) {
+            ::CloseHandle(handle_);
+        }
+    }
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
+    HANDLE get() const { return handle_; }
+    void Reset(HANDLE handle) {
+        if (Valid()) {
+            ::CloseHandle(handle_);
+        }
+        handle_ = handle;
+    }
+    bool Close() {
+        const HANDLE handle = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return ::CloseHandle(handle) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+std::optional<std::wstring> NativePath(const Text& path) {
+    if (path.empty() || path.find(u'\0') != Text::npos) {
+        return std::nullopt;
+    }
+    return Wide(path);
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    const auto separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos) {
+        return L".";
+    }
+    return path.substr(0, separator == 0 ? 1 : separator);
+}
+
+std::wstring Joined(const std::wstring& folder, const std::wstring& name) {
+    return IsSeparator(folder.back()) ? folder + name : folder + L"\\" + name;
+}
+
+// The attributes of what the path names, symbolic links followed to their end; nothing when
+// it does not exist or a link leads nowhere.
+std::optional<DWORD> AttributesOf(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return std::nullopt;
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return attributes;
+    }
+    Handle target(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!target.Valid() || !::GetFileInformationByHandle(target.get(), &information)) {
+        return std::nullopt;
+    }
+    return information.dwFileAttributes;
+}
+
+// The file that writing `path` really changes: a symbolic link gives way to the file it
+// names, so that the link stays. Nothing when the link leads nowhere.
+std::optional<std::wstring> FinalTarget(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return path;
+    }
+    Handle target(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!target.Valid()) {
+        return std::nullopt;
+    }
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(
+            target.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        if (length < final.size()) {
+            final.resize(length);
+            return final;
+        }
+        final.resize(length);  // the size asked for includes the closing null
+    }
+}
+
+// An existing file we may replace: a file without the read-only attribute that we may open
+// for writing, which the access lists and other programs' sharing decide.
+bool MayReplace(const std::wstring& path, DWORD attributes) {
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file.Valid();
+}
+
+bool WriteFully(HANDLE file, const Bytes& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, kReadChunk * 16));
+        DWORD count = 0;
+        if (!::WriteFile(file, bytes.data() + written, wanted, &count, nullptr) || count == 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
+// A file of our own in `folder`, made new under a name no other file has.
+std::optional<std::wstring> CreateTemporary(const std::wstring& folder, DWORD attributes,
+                                            Handle& file) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        const std::wstring name =
+            Joined(folder, L".papirel-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                               std::to_wstring(++counter) + L".tmp");
+        const HANDLE handle =
+            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            file.Reset(handle);
+            return name;
+        }
+        if (::GetLastError() != ERROR_FILE_EXISTS) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The attributes the new file takes over from the one it replaces.
+DWORD KeptAttributes(const std::optional<DWORD>& old) {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD kept = old ? (*old & kKept) : 0;
+    return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
+bool ReplaceAtomically(const std::wstring& target, const Bytes& bytes,
+                       const std::optional<DWORD>& old) {
+    Handle file(INVALID_HANDLE_VALUE);
+    const auto temporary = CreateTemporary(FolderOf(target), KeptAttributes(old), file);
+    if (!temporary) {
+        return false;
+    }
+    bool ok = WriteFully(file.get(), bytes) && ::FlushFileBuffers(file.get());
+    ok = file.Close() && ok;
+    // Write-through: the call returns only once the rename is on the disk.
+    ok = ok && ::MoveFileExW(temporary->c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok) {
+        ::DeleteFileW(temporary->c_str());
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::optional<Bytes> Win32FileSystem::ReadAll(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native) {
+        return std::nullopt;
+    }
+    Handle file(::CreateFileW(native->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size{};
+    if (!file.Valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !::GetFileSizeEx(file.get(), &size)) {
+        return std::nullopt;
+    }
+    Bytes bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + kReadChunk);  // the file may have grown meanwhile
+        }
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kReadChunk * 16));
+        DWORD count = 0;
+        if (!::ReadFile(file.get(), bytes.data() + filled, wanted, &count, nullptr)) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+bool Win32FileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const auto native = NativePath(path);
+    const auto target = native ? FinalTarget(*native) : std::nullopt;
+    if (!target || IsSeparator(target->back())) {
+        return false;
+    }
+    std::optional<DWORD> old;
+    const DWORD attributes = ::GetFileAttributesW(target->c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (!MayReplace(*target, attributes)) {
+            return false;
+        }
+        old = attributes;
+    } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
+        return false;
+    }
+    return ReplaceAtomically(*target, bytes, old);
+}
+
+bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native || IsSeparator(native->back())) {
+        return false;
+    }
+    const auto attributes = AttributesOf(*native);
+    constexpr DWORD kNotOrdinary =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    return attributes && (*attributes & kNotOrdinary) == 0;
+}
+
+bool Win32FileSystem::IsWritableFolder(const Text& folder) {
+    const auto native = NativePath(folder);
+    const auto attributes = native ? AttributesOf(*native) : std::nullopt;
+    if (!attributes || (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return false;
+    }
+    // The probe goes away as its handle closes, whatever happens to the program.
+    const std::wstring probe =
+        Joined(*native, L".papirel-probe-" + std::to_wstring(::GetCurrentProcessId()));
+    Handle file(::CreateFileW(
+        probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return file.Valid();
+}
+
+bool Win32FileSystem::CreateFolders(const Text& folder) {
+    const auto native = NativePath(folder);
+    if (!native) {
+        return false;
+    }
+    // Each folder on the way is made in turn; one that is already there, made by us or by
+    // anyone meanwhile, is passed, and so are the drive and share at the path's start, which
+    // cannot be made.
+    for (auto separator = native->find_first_of(L"\\/", 1); separator != std::wstring::npos;
+         separator = native->find_first_of(L"\\/", separator + 1)) {
+        ::CreateDirectoryW(native->substr(0, separator).c_str(), nullptr);
+    }
+    ::CreateDirectoryW(native->c_str(), nullptr);
+    const auto attributes = AttributesOf(*native);
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/Label.h"
+#include "platform/win32/Win32Control.h"
+
+namespace platform::win32 {
+
+// A plain-text label, "&" included as written, that sizes itself to its caption in its own
+// font at each new caption; its top-left corner stays where it was.
+class Win32Label : public Win32Control, public Label {
+public:
+    explicit Win32Label(HWND parent);
+
+    Text Caption() const override;
+    void SetCaption(const Text& caption) override;
+};
+
+}  // namespace platform::win32

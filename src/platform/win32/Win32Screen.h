@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/Application.h"
+
+namespace platform::win32 {
+
+// The primary monitor, in twips at its resolution, and the pointer shown over the whole
+// program.
+class Win32Screen : public Screen {
+public:
+    double Width() const override;
+    double Height() const override;
+    // Shows the pointer at once; the windows keep showing it while it overrides theirs (see
+    // OverridingCursor).
+    void SetMousePointer(MousePointer pointer) override;
+
+    // The pointer every window of the program shows instead of its own, or null when each
+    // shows its own. A window procedure answers WM_SETCURSOR with it.
+    static HCURSOR OverridingCursor();
+};
+
+}  // namespace platform::win32

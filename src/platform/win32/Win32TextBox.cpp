@@ -1,0 +1,232 @@
+#include "platform/win32/Win32TextBox.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <utility>
+
+#include "platform/win32/WideText.h"
+
+namespace platform::win32 {
+
+namespace {
+
+constexpr double kSmallestPoints = 1;
+constexpr double kLargestPoints = 1638;
+constexpr double kPointsPerInch = 72;
+
+constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
+                         ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+
+COLORREF ColorOf(Rgb color) {
+    return RGB(color.red, color.green, color.blue);
+}
+
+// The face name as the system knows the font, or nothing when it has no such font.
+int CALLBACK TakeFaceName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<std::wstring*>(found) = font->lfFaceName;
+    return 0;
+}
+
+std::wstring InstalledFace(const std::wstring& name) {
+    LOGFONTW wanted{};
+    if (name.empty() || name.size() >= LF_FACESIZE) {
+        return std::wstring();
+    }
+    std::wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    std::wstring found;
+    const HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(screen, &wanted, TakeFaceName, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+}
+
+}  // namespace
+
+Win32TextBox::Win32TextBox(HWND parent)
+    : Win32Control(::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", kStyle, 0, 0, 0, 0, parent,
+                                     nullptr, ::GetModuleHandleW(nullptr), nullptr)) {
+    // Zero lifts the control's own limit to the largest text it can hold.
+    ::SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+    ApplyFont();
+    background_ = ::CreateSolidBrush(ColorOf(backColor_));
+}
+
+Win32TextBox::~Win32TextBox() {
+    onChange = nullptr;
+    ::SendMessageW(Handle(), WM_SETFONT, 0, FALSE);
+    if (font_ != nullptr) {
+        ::DeleteObject(font_);
+    }
+    if (background_ != nullptr) {
+        ::DeleteObject(background_);
+    }
+}
+
+Text Win32TextBox::GetText() const {
+    return WindowText(Handle());
+}
+
+void Win32TextBox::SetText(const Text& text) {
+    const bool changed = text != GetText();
+    if (changed) {
+        ::SetWindowTextW(Handle(), Wide(text).c_str());
+    }
+    Select(0, 0);
+    // A multi-line edit control reports no change for a text set whole; typing and
+    // replacing the selection it reports itself.
+    if (changed && onChange) {
+        onChange();
+    }
+}
+
+std::int32_t Win32TextBox::TextLength() const {
+    return ::GetWindowTextLengthW(Handle());
+}
+
+std::pair<std::int32_t, std::int32_t> Win32TextBox::Selection() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    return {static_cast<std::int32_t>(std::min(start, end)),
+            static_cast<std::int32_t>(std::max(start, end))};
+}
+
+std::int32_t Win32TextBox::SelStart() const {
+    return Selection().first;
+}
+
+std::int32_t Win32TextBox::SelLength() const {
+    const auto [start, end] = Selection();
+    return end - start;
+}
+
+void Win32TextBox::Select(std::int32_t start, std::int32_t end) {
+    ::SendMessageW(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+    ::SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+void Win32TextBox::SetSelStart(std::int32_t offset) {
+    const std::int32_t start = std::clamp<std::int32_t>(offset, 0, TextLength());
+    Select(start, start);
+}
+
+void Win32TextBox::SetSelLength(std::int32_t length) {
+    const std::int32_t start = SelStart();
+    Select(start, start + std::clamp<std::int32_t>(length, 0, TextLength() - start));
+}
+
+Text Win32TextBox::SelText() const {
+    return GetText().substr(static_cast<std::size_t>(SelStart()),
+                            static_cast<std::size_t>(SelLength()));
+}
+
+void Win32TextBox::SetSelText(const Text& text) {
+    if (text == SelText()) {
+        const std::int32_t end = SelStart() + SelLength();
+        Select(end, end);
+        return;
+    }
+    // TRUE: the user can undo the replacement.
+    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+bool Win32TextBox::SetFontName(const Text& name) {
+    const std::wstring face = InstalledFace(Wide(name));
+    if (face.empty()) {
+        return false;
+    }
+    fontName_ = FromWide(face);
+    ApplyFont();
+    return true;
+}
+
+bool Win32TextBox::SetFontSize(double points) {
+    if (!(points >= kSmallestPoints && points <= kLargestPoints)) {
+        return false;
+    }
+    fontSize_ = points;
+    ApplyFont();
+    return true;
+}
+
+bool Win32TextBox::SetFontBold(bool bold) {
+    bold_ = bold;
+    ApplyFont();
+    return true;
+}
+
+bool Win32TextBox::SetFontItalic(bool italic) {
+    italic_ = italic;
+    ApplyFont();
+    return true;
+}
+
+void Win32TextBox::ApplyFont() {
+    LOGFONTW font{};
+    // A negative height asks for the character height, which is what points measure.
+    font.lfHeight = -static_cast<LONG>(std::lround(fontSize_ * DpiOf(Handle()) / kPointsPerInch));
+    font.lfWeight = bold_ ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = italic_ ? TRUE : FALSE;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    const std::wstring face = Wide(fontName_);
+    std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    const HFONT made = ::CreateFontIndirectW(&font);
+    if (made == nullptr) {
+        return;
+    }
+    ::SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
+    if (font_ != nullptr) {
+        ::DeleteObject(font_);
+    }
+    font_ = made;
+}
+
+void Win32TextBox::SetForeColor(Rgb color) {
+    foreColor_ = color;
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Win32TextBox::SetBackColor(Rgb color) {
+    const HBRUSH brush = ::CreateSolidBrush(ColorOf(color));
+    if (brush == nullptr) {
+        return;
+    }
+    if (background_ != nullptr) {
+        ::DeleteObject(background_);
+    }
+    background_ = brush;
+    backColor_ = color;
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void Win32TextBox::SetFocus() {
+    ::SetFocus(Handle());
+}
+
+bool Win32TextBox::HasFocus() const {
+    return ::GetFocus() == Handle();
+}
+
+void Win32TextBox::Refresh() {
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void Win32TextBox::OnCommand(WORD code) {
+    if (code == EN_CHANGE && onChange) {
+        onChange();
+    }
+}
+
+bool Win32TextBox::OnColor(HDC dc, LRESULT& result) {
+    ::SetTextColor(dc, ColorOf(foreColor_));
+    ::SetBkColor(dc, ColorOf(backColor_));
+    result = reinterpret_cast<LRESULT>(background_);
+    return true;
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <utility>
+
+#include "platform/TextBox.h"
+#include "platform/win32/Win32Control.h"
+
+namespace platform::win32 {
+
+// The note's text box: the system's multi-line edit control, with a vertical scroll bar, no
+// length limit of its own, the selection still shown when it loses the focus, and its own
+// context menu. The control keeps the text exactly as written and counts a CR LF pair as two
+// characters, as the offsets here do; only CR LF shows as a line break.
+class Win32TextBox : public Win32Control, public TextBox {
+public:
+    explicit Win32TextBox(HWND parent);
+    ~Win32TextBox() override;
+
+    Text GetText() const override;
+    void SetText(const Text& text) override;
+    std::int32_t TextLength() const override;
+
+    std::int32_t SelStart() const override;
+    void SetSelStart(std::int32_t offset) override;
+    std::int32_t SelLength() const override;
+    void SetSelLength(std::int32_t length) override;
+    Text SelText() const override;
+    void SetSelText(const Text& text) override;
+
+    Text Tag() const override { return tag_; }
+    void SetTag(const Text& tag) override { tag_ = tag; }
+
+    // Only a font the system has is taken, under the name the system gives it.
+    Text FontName() const override { return fontName_; }
+    bool SetFontName(const Text& name) override;
+    double FontSize() const override { return fontSize_; }
+    // From 1 to 1638 points, as the font's height in twips must fit 16 bits.
+    bool SetFontSize(double points) override;
+    bool FontBold() const override { return bold_; }
+    // The system draws any font bold or italic, so these are never refused.
+    bool SetFontBold(bool bold) override;
+    bool FontItalic() const override { return italic_; }
+    bool SetFontItalic(bool italic) override;
+
+    Rgb ForeColor() const override { return foreColor_; }
+    void SetForeColor(Rgb color) override;
+    Rgb BackColor() const override { return backColor_; }
+    void SetBackColor(Rgb color) override;
+
+    void SetFocus() override;
+    bool HasFocus() const override;
+    void Refresh() override;
+
+    // After every change of the text, typed or written by the program; not for a write that
+    // leaves the text as it was.
+    std::function<void()> onChange;
+
+protected:
+    void OnCommand(WORD code) override;
+    bool OnColor(HDC dc, LRESULT& result) override;
+
+private:
+    // The selection's start and end, whichever way the user drew it.
+    std::pair<std::int32_t, std::int32_t> Selection() const;
+    void Select(std::int32_t start, std::int32_t end);
+    void ApplyFont();
+
+    Text tag_;
+    Text fontName_ = u"Arial";
+    double fontSize_ = 8.25;
+    bool bold_ = false;
+    bool italic_ = false;
+    HFONT font_ = nullptr;
+    Rgb foreColor_{0, 0, 0};
+    Rgb backColor_{255, 255, 255};
+    HBRUSH background_ = nullptr;
+};
+
+}  // namespace platform::win32

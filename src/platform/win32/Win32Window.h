@@ -1,0 +1,58 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/Window.h"
+#include "platform/win32/Win32Control.h"
+
+namespace platform::win32 {
+
+// A top-level window of the program: its frame placed in twips on the screen, its children
+// placed in its client area. It is made hidden; Show and ShowModal show it. Its procedure
+// hands the children their notifications and shows the program-wide pointer.
+class Win32Window : public Win32Control, public Window {
+public:
+    explicit Win32Window(const Text& caption, DWORD style = WS_OVERLAPPEDWINDOW);
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+
+    Text Caption() const override;
+    void SetCaption(const Text& caption) override;
+
+    std::int16_t GetWindowState() const override;
+    // A hidden window takes the state when it is shown.
+    bool SetWindowState(std::int16_t state) override;
+
+    void SetMousePointer(MousePointer pointer) override;
+
+    void Show() override;
+    // Runs its own message loop, with the program's other windows disabled, until the window
+    // is unloaded; a quit message ends it too and is handed on to the loop below.
+    void ShowModal() override;
+    // Hides the window; the object and its controls stay, to be shown again.
+    void Unload() override;
+
+    void SetTopmostBand(bool topmost) override;
+    bool ActiveControlIsTextBox() const override;
+    std::optional<int> PopupMenu(Menu& menu) override;
+    void SetIconFrom(const Window& source) override;
+
+    // The close box, Alt+F4 or the system's menu; without a handler the window is unloaded.
+    std::function<void()> onClose;
+
+    // The window's procedure answers these; any other message goes to the system.
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+private:
+    int ShowCommand() const;
+
+    std::int16_t pendingState_ = 0;
+    HCURSOR cursor_ = nullptr;
+    bool loaded_ = false;
+};
+
+}  // namespace platform::win32

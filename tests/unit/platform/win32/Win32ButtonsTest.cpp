@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "platform/win32/TestHost.h"
+#include "platform/win32/Win32Buttons.h"
+
+namespace {
+
+using platform::win32::Win32CheckBox;
+using platform::win32::Win32CommandButton;
+using platform::win32::Win32OptionButton;
+
+class Win32ButtonsTest : public ::testing::Test {
+protected:
+    void TearDown() override { ::DestroyWindow(host); }
+    // A click as the user's, pressing and releasing the mouse over the button: its own
+    // handling, then its notification to the parent. The button needs a size for that.
+    static void Click(platform::win32::Win32Control& button) {
+        ASSERT_TRUE(button.Move(0, 0, 1200, 360));
+        ::SendMessageW(button.Handle(), BM_CLICK, 0, 0);
+    }
+
+    HWND host = testsupport::MakeHost();
+};
+
+TEST_F(Win32ButtonsTest, CommandButtonClicksAndCanBeDisabled) {
+    Win32CommandButton button(host, u"&Quitter");
+    int clicks = 0;
+    button.onClick = [&clicks] { ++clicks; };
+    EXPECT_TRUE(button.Enabled());
+    Click(button);
+    EXPECT_EQ(clicks, 1);
+    button.SetEnabled(false);
+    EXPECT_FALSE(button.Enabled());
+    button.SetEnabled(true);
+    EXPECT_TRUE(button.Enabled());
+    EXPECT_TRUE(button.Move(120, 240, 1800, 360));
+    EXPECT_GT(button.Width(), button.Height());
+}
+
+TEST_F(Win32ButtonsTest, CheckBoxValueIsZeroOrOneAndOnlyTheUserClicks) {
+    Win32CheckBox box(host, u"Respecter la casse");
+    int clicks = 0;
+    box.onClick = [&clicks] { ++clicks; };
+    EXPECT_EQ(box.Value(), 0);
+    box.SetValue(2);
+    EXPECT_EQ(box.Value(), 1);
+    box.SetValue(0);
+    EXPECT_EQ(box.Value(), 0);
+    EXPECT_EQ(clicks, 0);
+    Click(box);
+    EXPECT_EQ(box.Value(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Win32ButtonsTest, OptionsOfOneParentExcludeEachOther) {
+    Win32OptionButton up(host, u"&Haut");
+    Win32OptionButton down(host, u"&Bas");
+    Win32CheckBox unrelated(host, u"Autre");
+    unrelated.SetValue(1);
+
+    down.SetValue(true);
+    EXPECT_TRUE(down.Value());
+    EXPECT_FALSE(up.Value());
+    up.SetValue(true);
+    EXPECT_TRUE(up.Value());
+    EXPECT_FALSE(down.Value());
+    up.SetValue(false);
+    EXPECT_FALSE(up.Value());
+    EXPECT_FALSE(down.Value()) << "the group may have none selected";
+    Click(down);
+    EXPECT_TRUE(down.Value());
+    EXPECT_FALSE(up.Value());
+    EXPECT_EQ(unrelated.Value(), 1) << "a check box is no option";
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Win32Environment.h"
+#include "platform/win32/Win32FileSystem.h"
+
+namespace {
+
+using platform::Bytes;
+using platform::Text;
+
+// A fresh folder under the user's temporary folder, removed with all it holds.
+class Win32FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temporary[MAX_PATH + 1];
+        ASSERT_NE(::GetTempPathW(MAX_PATH + 1, temporary), 0u);
+        static int serial = 0;
+        folder = std::wstring(temporary) + L"papirel-fs-" +
+                 std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
+        ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    }
+
+    void TearDown() override { RemoveTree(folder); }
+
+    static void RemoveTree(const std::wstring& path) {
+        WIN32_FIND_DATAW entry;
+        const HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &entry);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = entry.cFileName;
+                if (name == L"." || name == L"..") {
+                    continue;
+                }
+                const std::wstring child = path + L"\\" + name;
+                ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    RemoveTree(child);
+                } else {
+                    ::DeleteFileW(child.c_str());
+                }
+            } while (::FindNextFileW(search, &entry));
+            ::FindClose(search);
+        }
+        ::RemoveDirectoryW(path.c_str());
+    }
+
+    // The path of `name` in the folder, as the program holds paths.
+    Text PathOf(const std::wstring& name) const {
+        const std::wstring path = folder + L"\\" + name;
+        return Text(path.begin(), path.end());
+    }
+
+    void Put(const std::wstring& name, const Bytes& bytes, DWORD attributes = 0) const {
+        const std::wstring path = folder + L"\\" + name;
+        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        ASSERT_TRUE(
+            ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+        ::CloseHandle(file);
+        if (attributes != 0) {
+            ASSERT_TRUE(::SetFileAttributesW(path.c_str(), attributes));
+        }
+    }
+
+    Bytes Get(const std::wstring& name) const {
+        platform::win32::Win32FileSystem reader;
+        return reader.ReadAll(PathOf(name)).value_or("(unreadable)");
+    }
+
+    DWORD AttributesOf(const std::wstring& name) const {
+        return ::GetFileAttributesW((folder + L"\\" + name).c_str());
+    }
+
+    std::vector<std::wstring> Entries() const {
+        std::vector<std::wstring> names;
+        WIN32_FIND_DATAW entry;
+        const HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = entry.cFileName;
+                if (name != L"." && name != L"..") {
+                    names.push_back(name);
+                }
+            } while (::FindNextFileW(search, &entry));
+            ::FindClose(search);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::wstring folder;
+    platform::win32::Win32FileSystem files;
+};
+
+TEST_F(Win32FileSystemTest, ReadsWholeFilesOnly) {
+    const Bytes binary("a\0\xFF\r\nb", 6);
+    Put(L"note.txt", binary);
+    Put(L"empty.txt", "");
+    Put(L"\u00C9t\u00E9.txt", "accent");
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\sub").c_str(), nullptr));
+
+    EXPECT_EQ(files.ReadAll(PathOf(L"note.txt")), binary);
+    EXPECT_EQ(files.ReadAll(PathOf(L"empty.txt")), Bytes());
+    EXPECT_EQ(files.ReadAll(PathOf(L"") + u"Été.txt"), "accent");
+    EXPECT_EQ(files.ReadAll(PathOf(L"missing.txt")), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf(L"sub")), std::nullopt);
+    EXPECT_EQ(files.ReadAll(u"NUL"), std::nullopt) << "a device is not a file";
+    EXPECT_EQ(files.ReadAll(u""), std::nullopt);
+    EXPECT_EQ(files.ReadAll(PathOf(L"note.txt") + Text(1, u'\0') + u"x"), std::nullopt);
+}
+
+TEST_F(Win32FileSystemTest, CreatesAndReplacesFilesLeavingNoTemporaryFile) {
+    ASSERT_TRUE(files.WriteAll(PathOf(L"papirel.ini"), "[fiche]\r\n"));
+    EXPECT_EQ(Get(L"papirel.ini"), "[fiche]\r\n");
+
+    Put(L"papirel.txt", "ancienne note, plus longue que la nouvelle");
+    ASSERT_TRUE(files.WriteAll(PathOf(L"papirel.txt"), "nouvelle"));
+    EXPECT_EQ(Get(L"papirel.txt"), "nouvelle");
+    ASSERT_TRUE(files.WriteAll(PathOf(L"papirel.txt"), ""));
+    EXPECT_EQ(Get(L"papirel.txt"), "");
+    EXPECT_EQ(Entries(), (std::vector<std::wstring>{L"papirel.ini", L"papirel.txt"}));
+}
+
+TEST_F(Win32FileSystemTest, ReplacedFileKeepsItsAttributes) {
+    Put(L"cach\u00E9.txt", "ancienne", FILE_ATTRIBUTE_HIDDEN);
+    ASSERT_TRUE(files.WriteAll(PathOf(L"") + u"caché.txt", "nouvelle"));
+    EXPECT_EQ(Get(L"cach\u00E9.txt"), "nouvelle");
+    EXPECT_NE(AttributesOf(L"cach\u00E9.txt") & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+TEST_F(Win32FileSystemTest, RefusesFilesItMayNotReplace) {
+    Put(L"lecture.txt", "gard\xE9", FILE_ATTRIBUTE_READONLY);
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\dossier").c_str(), nullptr));
+
+    EXPECT_FALSE(files.WriteAll(PathOf(L"lecture.txt"), "perdu")) << "the read-only attribute";
+    EXPECT_EQ(Get(L"lecture.txt"), "gard\xE9");
+    EXPECT_FALSE(files.WriteAll(PathOf(L"dossier"), "perdu"));
+    EXPECT_FALSE(files.WriteAll(PathOf(L"dossier\\"), "perdu"));
+    EXPECT_FALSE(files.WriteAll(PathOf(L"absent\\papirel.txt"), "perdu"));
+    EXPECT_FALSE(files.WriteAll(u"", "perdu"));
+    EXPECT_EQ(Entries(), (std::vector<std::wstring>{L"dossier", L"lecture.txt"}));
+}
+
+// A name starting with a dot is an ordinary file on Windows; Wine, though, shows its Unix
+// dot files as hidden, so such a file is not looked up here.
+TEST_F(Win32FileSystemTest, FindsOnlyOrdinaryFiles) {
+    Put(L"papirel.txt", "note");
+    Put(L"lecture.txt", "", FILE_ATTRIBUTE_READONLY);
+    Put(L"cache.txt", "", FILE_ATTRIBUTE_HIDDEN);
+    Put(L"systeme.txt", "", FILE_ATTRIBUTE_SYSTEM);
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\dossier").c_str(), nullptr));
+
+    struct Case {
+        Text path;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {PathOf(L"papirel.txt"), true},
+        {PathOf(L"PAPIREL.TXT"), true},
+        {PathOf(L"lecture.txt"), true},
+        {PathOf(L"cache.txt"), false},
+        {PathOf(L"systeme.txt"), false},
+        {PathOf(L"dossier"), false},
+        {PathOf(L"absent.txt"), false},
+        {PathOf(L"absent\\papirel.txt"), false},
+        {PathOf(L"papirel.txt\\"), false},
+        {PathOf(L"dossier\\"), false},
+        {u"", false},
+        {PathOf(L"papirel.txt") + Text(1, u'\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::ToAscii(c.path));
+        EXPECT_EQ(files.IsOrdinaryFile(c.path), c.found);
+    }
+}
+
+TEST_F(Win32FileSystemTest, ProbingAFolderLeavesNothingBehind) {
+    EXPECT_TRUE(files.IsWritableFolder(PathOf(L"")));
+    EXPECT_TRUE(files.IsWritableFolder(Text(folder.begin(), folder.end())));
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST(Win32Environment, AccountHomeIsAnExistingFolder) {
+    const Text home = platform::win32::Win32Environment().AccountHomeFolder();
+    ASSERT_FALSE(home.empty());
+    const std::wstring wide(home.begin(), home.end());
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+}
+
+}  // namespace
