@@ -252,6 +252,51 @@ bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
     return attributes && (*attributes & kNotOrdinary) == 0;
 }
 
+std::optional<std::uint64_t> Win32FileSystem::Size(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native) {
+        return std::nullopt;
+    }
+    // Opening with no access right reads the size of whatever a link points to and never
+    // waits for a file another program holds open.
+    const HANDLE file =
+        ::CreateFileW(native->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    LARGE_INTEGER size{};
+    const bool isDiskFile = ::GetFileType(file) == FILE_TYPE_DISK;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool isFolder = ::GetFileInformationByHandle(file, &information) &&
+                          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool known = isDiskFile && !isFolder && ::GetFileSizeEx(file, &size);
+    ::CloseHandle(file);
+    if (!known) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+bool Win32FileSystem::Remove(const Text& path) {
+    const auto native = NativePath(path);
+    if (!native) {
+        return false;
+    }
+    if (::DeleteFileW(native->c_str())) {
+        return true;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool Win32FileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const auto nativeFrom = NativePath(from);
+    const auto nativeTo = NativePath(to);
+    return nativeFrom && nativeTo &&
+           ::MoveFileExW(nativeFrom->c_str(), nativeTo->c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 bool Win32FileSystem::IsWritableFolder(const Text& folder) {
     const auto native = NativePath(folder);
     const auto attributes = native ? AttributesOf(*native) : std::nullopt;

@@ -17,6 +17,12 @@ public:
     bool WriteAll(const Text& path, const Bytes& bytes) override;
     // A file, neither hidden nor a system file, as the shell shows by default.
     bool IsOrdinaryFile(const Text& path) override;
+    // A file's size (through a symbolic link, the size of the file it points to); nothing for
+    // a folder or a device.
+    std::optional<std::uint64_t> Size(const Text& path) override;
+    bool Remove(const Text& path) override;
+    // MoveFileExW without MOVEFILE_REPLACE_EXISTING refuses a name that is taken.
+    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
     // A folder in which this user can create a file: the access lists decide, not the
     // read-only attribute, which Windows ignores on folders, so a file is tried.
     bool IsWritableFolder(const Text& folder) override;

@@ -113,6 +113,13 @@ void Win32Window::Show() {
     ::UpdateWindow(Handle());
 }
 
+void Win32Window::BringToFront() {
+    if (::IsIconic(Handle())) {
+        ::ShowWindow(Handle(), SW_RESTORE);
+    }
+    ::SetForegroundWindow(Handle());
+}
+
 void Win32Window::ShowModal() {
     const HWND owner = ::GetActiveWindow();
     // The program's other windows take no input meanwhile.

@@ -30,6 +30,8 @@ public:
     void SetMousePointer(MousePointer pointer) override;
 
     void Show() override;
+
+    void BringToFront() override;
     // Runs its own message loop, with the program's other windows disabled, until the window
     // is unloaded; a quit message ends it too and is handed on to the loop below.
     void ShowModal() override;
