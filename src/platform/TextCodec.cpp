@@ -134,7 +134,11 @@ std::size_t SequenceLength(const Byte* p, const Byte* end, Surrogates surrogates
         }
         const bool overlong = lead == 0xE0 && p[1] < 0xA0;
         const bool surrogate = lead == 0xED && p[1] >= 0xA0;
-        return overlong || (surrogate && surrogates == Surrogates::Refused) ? 0 : 3;
+        // A high half followed at once by a low half would be read as one pair, which is
+        // written back as a single four-byte character: only lone halves keep their bytes.
+        const bool pairedHalves = surrogate && p[1] < 0xB0 && left >= 6 && p[3] == 0xED &&
+                                  p[4] >= 0xB0 && IsContinuation(p[4]) && IsContinuation(p[5]);
+        return overlong || pairedHalves || (surrogate && surrogates == Surrogates::Refused) ? 0 : 3;
     }
     if (lead < 0xF5) {
         if (left < 4 || !IsContinuation(p[1]) || !IsContinuation(p[2]) || !IsContinuation(p[3])) {

@@ -63,6 +63,8 @@ TEST(TextCodecDecode, FollowsTheDetectionRule) {
          TextEncoding::Utf8WithBom},
         {"surrogate form without mark", "\xED\xA0\x80", u"\u00ED\u00A0\u20AC",
          TextEncoding::Windows1252},
+        {"mark then both halves of a pair", kMark + "\xED\xAB\xBB\xED\xBB\xBF",
+         u"\u00EF\u00BB\u00BF\u00ED\u00AB\u00BB\u00ED\u00BB\u00BF", TextEncoding::Windows1252},
         {"overlong two bytes", "\xC0\xAF", u"À¯", TextEncoding::Windows1252},
         {"overlong three bytes", "\xE0\x80\xAF", u"à€¯", TextEncoding::Windows1252},
         {"overlong four bytes", "\xF0\x80\x80\xAF", u"ð€€¯", TextEncoding::Windows1252},
@@ -189,9 +191,15 @@ TEST(TextCodecRoundTrip, EveryTextReadsBackAsWritten) {
 
 TEST(TextCodecRoundTrip, UnchangedFilesAreWrittenBackByteForByte) {
     const std::vector<Bytes> files = {
-        "plain\r\n",        "\xE9t\xE9\x81\x8D\x8F\x90\x9D", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80",
-        kMark + "\xC3\xA9", kMark + "\xED\xA0\x80",          kMark + "\xE9",
+        "plain\r\n",
+        "\xE9t\xE9\x81\x8D\x8F\x90\x9D",
+        "\xC3\xA9t\xC3\xA9 \xF0\x9F\x98\x80",
+        kMark + "\xC3\xA9",
+        kMark + "\xED\xA0\x80",
+        kMark + "\xE9",
         "\xED\xA0\x80",
+        kMark + kMark + "\xED\xAB\xBB\xED\xBB\xBF",
+        kMark + "\xED\xBB\xBF\xED\xAB\xBB",
     };
     for (const auto& bytes : files) {
         SCOPED_TRACE(Hex(bytes));
