@@ -1,6 +1,7 @@
 #include "mainwindow/Feuille1.h"
 
 #include "commands/CommandMap.h"
+#include "helpers/Folders.h"
 #include "helpers/Placement.h"
 #include "helpers/TopmostBand.h"
 #include "mainwindow/FileFolders.h"
@@ -79,7 +80,7 @@ void Feuille1::Form_Load() {
 // its own overwritten: it hands over to the running copy and ends before touching anything.
 bool Feuille1::ClaimNoteFolder() {
     const Text& notePath = state_.Global.NotePath;
-    const Text noteFolder = notePath.substr(0, notePath.rfind(services_.app.PathSeparator()) + 1);
+    const Text noteFolder = helpers::FolderOf(notePath, services_.app.PathSeparator());
     if (services_.instances.Claim(noteFolder)) {
         services_.instances.OnRaiseRequested([this] { BringToFront(); });
         return true;

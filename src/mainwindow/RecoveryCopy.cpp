@@ -4,6 +4,8 @@
 #include <new>
 #include <string>
 
+#include "helpers/Folders.h"
+
 namespace mainwindow {
 
 namespace {
@@ -37,9 +39,8 @@ std::optional<platform::DecodedText> ReadCopy(platform::FileSystem& files, const
 }  // namespace
 
 Text RecoveryPathFor(const Text& notePath, char16_t separator) {
-    const auto cut = notePath.rfind(separator);
-    const auto nameStart = cut == Text::npos ? 0 : cut + 1;
-    return notePath.substr(0, nameStart) + u"." + notePath.substr(nameStart) + u".recovery";
+    const Text folder = helpers::FolderOf(notePath, separator);
+    return folder + u"." + notePath.substr(folder.size()) + u".recovery";
 }
 
 RecoveryCopy::RecoveryCopy(platform::Services services, platform::TextBox& note,
