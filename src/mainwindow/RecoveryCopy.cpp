@@ -22,7 +22,7 @@ bool Damaged(const platform::Bytes& bytes, const platform::DecodedText& decoded)
 
 std::optional<platform::DecodedText> ReadCopy(platform::FileSystem& files, const Text& path) {
     try {
-        const std::optional<platform::Bytes> bytes = files.ReadAll(path);
+        const platform::FileResult<platform::Bytes> bytes = files.ReadAll(path);
         if (!bytes || bytes->empty()) {
             return std::nullopt;
         }

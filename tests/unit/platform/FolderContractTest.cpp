@@ -8,6 +8,7 @@ namespace {
 // The in-memory platform gives the answers the real systems give (see posix/ and win32/).
 TEST(FolderContract, MemoryFileSystem) {
     platform::memory::MemoryFileSystem files;
+    files.directories = {u"/r/w", u"/r/ro"};
     files.readOnlyFolders.insert(u"/r/ro");
     files.files[u"/r/w/f"] = "x";
     for (const char16_t* missing :
