@@ -159,7 +159,7 @@ FileDone WriteFully(const FileAttempt& attempt, HANDLE file, const Bytes& bytes)
 FileResult<std::wstring> CreateTemporary(const FileAttempt& attempt, const std::wstring& folder,
                                          DWORD attributes, Handle& file) {
     static unsigned counter = 0;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
         const std::wstring name =
             Joined(folder, L".papirel-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                                std::to_wstring(++counter) + L".tmp");
