@@ -27,7 +27,9 @@ TextView Doing(FileOperation operation) {
 Text Describe(const FileError& error) {
     Text line(Doing(error.operation));
     line.append(u" \"").append(error.path).append(u"\" failed: ").append(error.reason);
-    line.append(u" (code ").append(Ascii(std::to_string(error.code))).append(u")");
+    if (error.code != 0) {
+        line.append(u" (code ").append(Ascii(std::to_string(error.code))).append(u")");
+    }
     return line;
 }
 

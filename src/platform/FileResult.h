@@ -49,7 +49,7 @@ struct FileAttempt {
 };
 
 // One line for the program's log: `writing "/home/marie/papirel.txt" failed: No space left on
-// device (code 28)`.
+// device (code 28)`; a refusal of the program's own has no code to show.
 Text Describe(const FileError& error);
 
 // The value of a file operation, or why there is none.

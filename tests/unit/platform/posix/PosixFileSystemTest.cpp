@@ -105,6 +105,13 @@ TEST_F(PosixFileSystemTest, AFailureNamesTheOperationTheFileAndTheSystemsReason)
     EXPECT_EQ(
         platform::Describe(missing.Error()),
         u"reading \"" + PathOf("missing.txt") + u"\" failed: No such file or directory (code 2)");
+
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0644), 0);
+    const auto pipe = files.ReadAll(PathOf("pipe"));
+    ASSERT_FALSE(pipe);
+    EXPECT_EQ(platform::Describe(pipe.Error()),
+              u"reading \"" + PathOf("pipe") + u"\" failed: not a regular file")
+        << "a refusal of our own has no system code to show";
 }
 
 TEST_F(PosixFileSystemTest, CreatesANewFileWithTheUmaskAndLeavesNoTemporaryFile) {
