@@ -32,10 +32,10 @@ bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
     const char16_t separator = services_.app.PathSeparator();
-    platform::FileDone written = helpers::MakeFolderOf(services_.files, path, separator);
-    if (written) {
-        written = services_.files.WriteAll(path, platform::EncodeText(text, encoding));
-    }
+    const platform::FileDone written =
+        helpers::MakeFolderOf(services_.files, path, separator).Then([&] {
+            return services_.files.WriteAll(path, platform::EncodeText(text, encoding));
+        });
     if (!services_.log.Succeeded(written)) {
         return false;
     }

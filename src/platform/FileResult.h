@@ -89,6 +89,11 @@ public:
     explicit operator bool() const { return !error_; }
     // Only on failure.
     const FileError& Error() const { return *error_; }
+    // The next step's outcome once this one is done; a failure stops the steps with its reason.
+    template <typename Step>
+    FileResult Then(Step next) const {
+        return *this ? FileResult(next()) : *this;
+    }
     std::optional<FileFault> Fault() const {
         return error_ ? std::optional(error_->fault) : std::nullopt;
     }

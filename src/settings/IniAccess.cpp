@@ -25,11 +25,10 @@ void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
 bool IniAccess::WriteIniQuietly(platform::TextView section, platform::TextView key,
                                 platform::TextView value) {
     const char16_t separator = services_.app.PathSeparator();
-    platform::FileDone written = helpers::MakeFolderOf(services_.files, global_.IniPath, separator);
-    if (written) {
-        written = profile_.WriteString(section, key, value, global_.IniPath);
-    }
-    return services_.log.Succeeded(written);
+    return services_.log.Succeeded(
+        helpers::MakeFolderOf(services_.files, global_.IniPath, separator).Then([&] {
+            return profile_.WriteString(section, key, value, global_.IniPath);
+        }));
 }
 
 }  // namespace settings
