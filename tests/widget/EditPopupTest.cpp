@@ -62,7 +62,7 @@ protected:
             }
         });
         watch.start();
-        QWidget* viewport = window.Note().viewport();
+        QWidget* viewport = window.Note().Widget()->viewport();
         const QPoint place(20, 10);
         QTest::mousePress(viewport, Qt::RightButton, {}, place);
         QContextMenuEvent contextMenu(QContextMenuEvent::Mouse, place,

@@ -19,6 +19,7 @@
 
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
+#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
@@ -156,24 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeySender, KeysReachTheFocusedBoxAfterTheCurrentEvent) {
     QWidget window;
-    auto* box = new QtTextBox(&window);
+    auto* edit = new ExactTextEdit(&window);
+    QtTextBox box(*edit);
     window.show();
     QApplication::setActiveWindow(&window);
-    box->SetFocus();
+    box.SetFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    box->SetText(u"abc");
-    box->SetSelStart(1);
-    box->SetSelLength(1);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    box.SetText(u"abc");
+    box.SetSelStart(1);
+    box.SetSelLength(1);
 
     QtKeySender keys;
     keys.Send(u"{DEL}");
-    EXPECT_EQ(box->GetText(), u"abc");
+    EXPECT_EQ(box.GetText(), u"abc");
     QApplication::processEvents();
-    EXPECT_EQ(box->GetText(), u"ac");
+    EXPECT_EQ(box.GetText(), u"ac");
     keys.Send(u"^z");
     QApplication::processEvents();
-    EXPECT_EQ(box->GetText(), u"abc");
+    EXPECT_EQ(box.GetText(), u"abc");
 }
 
 bool EffectsShown(const QFontDialog& dialog) {
@@ -311,7 +313,7 @@ TEST(OperatingSystem, InitCommonControlsSpeaksFrench) {
         os.InitCommonControls();
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Annuler"));
-        QtTextBox box;
+        ExactTextEdit box;
         const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
         ASSERT_FALSE(menu->actions().isEmpty());
         EXPECT_TRUE(menu->actions().first()->text().startsWith(QStringLiteral("&Annuler")));
