@@ -264,9 +264,11 @@ TEST_P(KernelVersions, PackMajorAndMinor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, KernelVersions,
-                         testing::Values(VersionCase{"6.1.0-18-amd64", 6 | 1 << 8},
-                                         VersionCase{"5.15.0", 5 | 15 << 8}, VersionCase{"4", 4},
-                                         VersionCase{"abc", 0}, VersionCase{"", 0}));
+                         testing::Values(VersionCase{QStringLiteral("6.1.0-18-amd64"), 6 | 1 << 8},
+                                         VersionCase{QStringLiteral("5.15.0"), 5 | 15 << 8},
+                                         VersionCase{QStringLiteral("4"), 4},
+                                         VersionCase{QStringLiteral("abc"), 0},
+                                         VersionCase{QStringLiteral(""), 0}));
 
 struct SeparatorCase {
     QString format;
@@ -279,12 +281,15 @@ TEST_P(DateSeparators, ComeFromTheShortDateFormat) {
     EXPECT_EQ(DateFormatSeparator(GetParam().format), GetParam().separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DateSeparators,
-    testing::Values(SeparatorCase{"dd/MM/yyyy", u"/"}, SeparatorCase{"dd.MM.yyyy", u"."},
-                    SeparatorCase{"yyyy-MM-dd", u"-"}, SeparatorCase{"d. M. yyyy", u"."},
-                    SeparatorCase{"d MMM yyyy", u"/"}, SeparatorCase{"dd 'de' MMMM", u"/"},
-                    SeparatorCase{"yyyy'-'MM", u"/"}, SeparatorCase{"", u"/"}));
+INSTANTIATE_TEST_SUITE_P(Formats, DateSeparators,
+                         testing::Values(SeparatorCase{QStringLiteral("dd/MM/yyyy"), u"/"},
+                                         SeparatorCase{QStringLiteral("dd.MM.yyyy"), u"."},
+                                         SeparatorCase{QStringLiteral("yyyy-MM-dd"), u"-"},
+                                         SeparatorCase{QStringLiteral("d. M. yyyy"), u"."},
+                                         SeparatorCase{QStringLiteral("d MMM yyyy"), u"/"},
+                                         SeparatorCase{QStringLiteral("dd 'de' MMMM"), u"/"},
+                                         SeparatorCase{QStringLiteral("yyyy'-'MM"), u"/"},
+                                         SeparatorCase{QStringLiteral(""), u"/"}));
 
 TEST(OperatingSystem, VersionDateAndUpperCase) {
     QtOperatingSystem os;
