@@ -74,7 +74,7 @@ private:
     void StepOverSoftBreak(const QKeyEvent& event);
 
     BreakDocument model_;
-    // Changes the widget makes itself; their change signal is raised once, when they are done.
+    // How deep the widget is in writes of its own, whose change signal waits for their end.
     int ownChanges_ = 0;
     // Counts the document's changes, so that a program selection made before one is not trusted.
     unsigned revision_ = 0;
