@@ -51,7 +51,7 @@ TEST_F(Feuille1Keys, F2InsertsTheDateAtTheCaretAndF3SavesIt) {
 // leaves one warning that tells a full disk from a refusal.
 TEST_F(Feuille1Keys, F3OnAFullDiskShowsTheSameMessageAndLogsWhy) {
     widgettests::ExpectedQtWarnings log("papirel.files");
-    QTest::keyClicks(&window.Note(), QStringLiteral("texte"));
+    QTest::keyClicks(window.Note().Widget(), QStringLiteral("texte"));
     files.fullFolders.insert(u"/opt/notes");
     Press(Qt::Key_F3);
     files.fullFolders.clear();
