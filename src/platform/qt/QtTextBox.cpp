@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/LineBreaks.h"
+#include "platform/qt/OwnChange.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
@@ -14,18 +15,6 @@
 namespace platform::qt {
 
 namespace {
-
-// Changes the text box makes itself raise their change event once, when they are done.
-class OwnChange {
-public:
-    explicit OwnChange(int& depth) : depth_(depth) { ++depth_; }
-    ~OwnChange() { --depth_; }
-    OwnChange(const OwnChange&) = delete;
-    OwnChange& operator=(const OwnChange&) = delete;
-
-private:
-    int& depth_;
-};
 
 bool IsLineBreakKey(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -85,18 +74,21 @@ void QtTextBox::OnContentsChange(int /*position*/, int removed, int added) {
 }
 
 Text QtTextBox::GetText() const {
+    loader_.Complete();
     return model_.AllText();
 }
 
 std::int32_t QtTextBox::TextLength() const {
+    loader_.Complete();
     return model_.Index().TextLength();
 }
 
 void QtTextBox::SetText(const Text& text) {
+    loader_.Complete();
     const bool differs = static_cast<std::size_t>(TextLength()) != text.size() || GetText() != text;
     if (differs) {
         const OwnChange own(ownChanges_);
-        model_.ReplaceAll(text);
+        loader_.ReplaceAll(text);
         ++revision_;
     }
     Select(0, 0);
@@ -132,6 +124,7 @@ void QtTextBox::Select(std::int64_t start, std::int64_t length) {
 }
 
 std::int32_t QtTextBox::SelStart() const {
+    loader_.Complete();
     if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
         return selection->start;
     }
@@ -139,6 +132,7 @@ std::int32_t QtTextBox::SelStart() const {
 }
 
 std::int32_t QtTextBox::SelLength() const {
+    loader_.Complete();
     if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
         return selection->length;
     }
@@ -148,19 +142,23 @@ std::int32_t QtTextBox::SelLength() const {
 }
 
 void QtTextBox::SetSelStart(std::int32_t offset) {
+    loader_.Complete();
     Select(offset, 0);
 }
 
 void QtTextBox::SetSelLength(std::int32_t length) {
+    loader_.Complete();
     Select(SelStart(), length);
 }
 
 Text QtTextBox::SelText() const {
+    loader_.Complete();
     const int start = SelStart();
     return model_.TextBetweenOffsets(start, start + SelLength());
 }
 
 void QtTextBox::SetSelText(const Text& text) {
+    loader_.Complete();
     const int start = SelStart();
     const int end = start + SelLength();
     const bool differs = model_.TextBetweenOffsets(start, end) != text;
@@ -298,6 +296,7 @@ void QtTextBox::dropEvent(QDropEvent* event) {
 }
 
 QMimeData* QtTextBox::createMimeDataFromSelection() const {
+    loader_.Complete();
     Text selected;
     if (ValidProgramSelection()) {
         selected = SelText();
@@ -312,6 +311,7 @@ QMimeData* QtTextBox::createMimeDataFromSelection() const {
 }
 
 void QtTextBox::insertFromMimeData(const QMimeData* source) {
+    loader_.Complete();
     if (source == nullptr || !source->hasText() || isReadOnly()) {
         return;
     }

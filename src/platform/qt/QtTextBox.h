@@ -7,6 +7,7 @@
 #include "platform/TextBox.h"
 #include "platform/qt/BreakDocument.h"
 #include "platform/qt/QtControl.h"
+#include "platform/qt/StagedLoad.h"
 #include "platform/qt/TextBoxFonts.h"
 
 namespace platform::qt {
@@ -62,6 +63,9 @@ public:
     bool HasFocus() const override;
     void Refresh() override;
 
+    // How a long text comes in: steps and completion (see StagedLoad).
+    StagedLoad& Loading() { return loader_; }
+
 signals:
     // After every change of the text, typed or written by the program; not for a write that
     // leaves the text as it was.
@@ -99,6 +103,7 @@ private:
     unsigned revision_ = 0;
     bool dropping_ = false;
     std::optional<ProgramSelection> programSelection_;
+    mutable StagedLoad loader_{*this, model_, ownChanges_};
 };
 
 }  // namespace platform::qt
