@@ -54,10 +54,10 @@ void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
     }
 }
 
-// Writes the display form into the document at a cursor. Ordinary characters and CR LF breaks
-// are gathered and inserted together ("\n" opens a paragraph whose break has the plain format,
-// which is the CR LF kind); the other breaks and the stand-ins are inserted one by one with
-// their own formats.
+// Writes the display form into the document at a cursor. Characters and breaks of one kind are
+// gathered and inserted together: "\n" opens a paragraph whose break takes the format the
+// gathered text is inserted with, so the characters before it take the same format, which only
+// a break's own is ever read from. A break of another kind and a stand-in start a new batch.
 class CursorBuilder : public DisplayBuilder {
 public:
     explicit CursorBuilder(QTextCursor& cursor) : cursor_(cursor) {}
@@ -65,12 +65,11 @@ public:
     void Run(TextView characters) override { pending_.append(QStringView(characters)); }
 
     void Break(BreakKind kind) override {
-        if (kind == BreakKind::CrLf) {
-            pending_.append(u'\n');
-            return;
+        if (pendingKind_ && *pendingKind_ != kind) {
+            Flush();
         }
-        Flush();
-        cursor_.insertBlock(QTextBlockFormat(), BreakDocument::FormatOf(kind));
+        pending_.append(u'\n');
+        pendingKind_ = kind;
     }
 
     void StandIn(char16_t original, char16_t shown) override {
@@ -80,14 +79,17 @@ public:
 
     void Flush() {
         if (!pending_.isEmpty()) {
-            cursor_.insertText(pending_, QTextCharFormat());
+            cursor_.insertText(pending_,
+                               BreakDocument::FormatOf(pendingKind_.value_or(BreakKind::CrLf)));
             pending_.clear();
         }
+        pendingKind_.reset();
     }
 
 private:
     QTextCursor& cursor_;
     QString pending_;
+    std::optional<BreakKind> pendingKind_;
 };
 
 // The kind of the break before a block that is not the first: QTextBlock::charFormat() is the
