@@ -69,17 +69,24 @@ launch() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+# The programs take turns run by run, so that a machine busy with something else for a while
+# slows all three alike rather than the one whose runs fell in that while.
 declare -A result
+programs=(bare l3afpad papirel)
 for note in empty 1mb 20mb; do
-    for program in bare l3afpad papirel; do
-        samples="$E2E_DIR/samples"
-        : >"$samples"
-        for ((run = 0; run < runs; run++)); do
-            launch "$program" "$notes/$note.txt" >>"$samples" || echo "-1 -1 -1 -1 -1" >>"$samples"
+    for program in "${programs[@]}"; do
+        : >"$E2E_DIR/samples.$program"
+    done
+    for ((run = 0; run < runs; run++)); do
+        for program in "${programs[@]}"; do
+            launch "$program" "$notes/$note.txt" >>"$E2E_DIR/samples.$program" ||
+                echo "-1 -1 -1 -1 -1" >>"$E2E_DIR/samples.$program"
             sleep 0.3
         done
+    done
+    for program in "${programs[@]}"; do
         for column in 1 2 3 4 5; do
-            result[$note.$program.$column]=$(awk -v c=$column '{print $c}' "$samples" | median)
+            result[$note.$program.$column]=$(awk -v c=$column '{print $c}' "$E2E_DIR/samples.$program" | median)
         done
     done
 done
