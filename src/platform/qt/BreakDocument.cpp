@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace platform::qt {
 
@@ -98,6 +99,31 @@ BreakKind KindOfBreakBefore(const QTextBlock& block) {
     return static_cast<BreakKind>(block.charFormat().intProperty(kBreakKindProperty));
 }
 
+// The kinds of the breaks of a whole document, read block after block: the kind is looked up by
+// the break's format index, among the document's few formats, rather than by building each
+// break's format anew.
+class BreakKinds {
+public:
+    explicit BreakKinds(const QTextDocument& document) {
+        const QList<QTextFormat> formats = document.allFormats();
+        kinds_.reserve(static_cast<std::size_t>(formats.size()));
+        for (const QTextFormat& format : formats) {
+            kinds_.push_back(static_cast<BreakKind>(format.intProperty(kBreakKindProperty)));
+        }
+    }
+
+    // The kind of the break before a block that is not the first.
+    BreakKind Before(const QTextBlock& block) const {
+        const int index = block.charFormatIndex();
+        return index >= 0 && static_cast<std::size_t>(index) < kinds_.size()
+                   ? kinds_[static_cast<std::size_t>(index)]
+                   : KindOfBreakBefore(block);
+    }
+
+private:
+    std::vector<BreakKind> kinds_;
+};
+
 }  // namespace
 
 BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {}
@@ -122,16 +148,18 @@ int BreakDocument::EndPosition() const {
 // a note of many megabytes comes out several times faster, which matters to every save.
 Text BreakDocument::AllText() const {
     const QString raw = document_.toRawText();
+    const BreakKinds kinds(document_);
     Text out;
     out.reserve(static_cast<std::size_t>(raw.size()) +
                 static_cast<std::size_t>(document_.blockCount()));
+    int start = 0;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        const int start = block.position();
         if (start > 0) {
-            out.append(BreakCharacters(KindOfBreakBefore(block)));
+            out.append(BreakCharacters(kinds.Before(block)));
         }
         const int length = block.length() - 1;
         AppendBlockText(block, 0, length, out, QStringView(raw).mid(start, length));
+        start += length + 1;
     }
     return out;
 }
@@ -236,10 +264,11 @@ void BreakDocument::ReplaceAll(TextView text) {
 const OffsetIndex& BreakDocument::Index() const {
     if (!indexValid_) {
         index_.Clear();
+        const BreakKinds kinds(document_);
         const QTextBlock first = document_.begin();
         index_.AddLine(first.length() - 1, BreakKind::CrLf);
         for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
-            index_.AddLine(block.length() - 1, KindOfBreakBefore(block));
+            index_.AddLine(block.length() - 1, kinds.Before(block));
         }
         indexValid_ = true;
     }
