@@ -37,7 +37,9 @@ void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
     const QString own = shown ? QString() : block.text();
     const QStringView text = shown ? *shown : QStringView(own);
     const QStringView part = text.mid(from, to - from);
-    if (std::none_of(part.begin(), part.end(), [](QChar c) { return MayBeStandIn(c.unicode()); })) {
+    if (std::none_of(part.begin(), part.end(), [](QChar c) {
+            return !NeverShownForStandIn(c.unicode()) && MayBeStandIn(c.unicode());
+        })) {
         Append(out, part);
         return;
     }
