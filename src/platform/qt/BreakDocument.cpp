@@ -128,7 +128,45 @@ private:
 
 }  // namespace
 
-BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {}
+BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {
+    // A document reports its changes only once it has a layout: a bare one gets its default.
+    document_.documentLayout();
+    following_ = QObject::connect(
+        &document_, &QTextDocument::contentsChange,
+        [this](int position, int removed, int added) { Changed(position, removed, added); });
+}
+
+BreakDocument::~BreakDocument() {
+    QObject::disconnect(following_);
+}
+
+// Rebuilds the index entries of the lines the change touched, and of the first line after them,
+// which anchors the shift of all the lines that follow. Lines before the change keep their
+// entries: the break before the line holding `position` lies before it, out of the change.
+void BreakDocument::Changed(int position, int removed, int added) {
+    if (!indexValid_) {
+        return;
+    }
+    const int oldEnd = index_.DocumentLength();
+    const std::size_t first = index_.LineOfPosition(position);
+    std::size_t end = index_.LineOfPosition(std::min(position + removed, oldEnd)) + 1;
+    const bool tail = end < index_.LineCount();
+    if (tail) {
+        ++end;
+    }
+    const int lastNew =
+        document_.findBlock(std::min(position + added, EndPosition())).blockNumber() +
+        (tail ? 1 : 0);
+    std::vector<OffsetIndex::Line> lines;
+    for (QTextBlock block = document_.findBlockByNumber(static_cast<int>(first));
+         block.isValid() && block.blockNumber() <= lastNew; block = block.next()) {
+        lines.push_back({block.length() - 1, KindOf(block)});
+    }
+    index_.ReplaceLines(first, end, lines);
+    // Whatever the change reported, an index that does not fit the document is built anew.
+    indexValid_ = index_.DocumentLength() == EndPosition() &&
+                  index_.LineCount() == static_cast<std::size_t>(document_.blockCount());
+}
 
 BreakKind BreakDocument::KindOf(const QTextBlock& block) {
     return block.blockNumber() > 0 ? KindOfBreakBefore(block) : BreakKind::CrLf;
@@ -233,7 +271,6 @@ int BreakDocument::ReplacePositions(int from, int to, TextView text) {
     BuildDisplay(piece, static_cast<std::size_t>(from - cursor.block().position()), builder);
     builder.Flush();
     cursor.endEditBlock();
-    Invalidate();
     // The joined LF is one break at the very end, whether it paired with the text's last CR.
     return cursor.position() - (joinsLf ? 1 : 0);
 }

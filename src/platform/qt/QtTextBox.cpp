@@ -67,7 +67,6 @@ QtTextBox::QtTextBox(QWidget* parent)
 
 void QtTextBox::OnContentsChange(int /*position*/, int removed, int added) {
     ++revision_;
-    model_.Invalidate();
     if (ownChanges_ == 0 && (removed != 0 || added != 0)) {
         emit changed();
     }
