@@ -31,24 +31,29 @@ Text BigNote() {
 }
 
 // One shown text box holding the whole note, shared by the benchmarks.
+struct ShownBox {
+    platform::qt::ExactTextEdit edit;
+    platform::qt::QtTextBox box{edit};
+};
+
 platform::qt::QtTextBox& Box() {
-    static std::unique_ptr<platform::qt::QtTextBox> box = [] {
-        auto made = std::make_unique<platform::qt::QtTextBox>();
-        made->resize(456, 318);
-        made->show();
-        made->SetText(BigNote());
-        made->Loading().Complete();
+    static std::unique_ptr<ShownBox> shown = [] {
+        auto made = std::make_unique<ShownBox>();
+        made->edit.resize(456, 318);
+        made->edit.show();
+        made->box.SetText(BigNote());
+        made->edit.Loading().Complete();
         QApplication::processEvents();
         return made;
     }();
-    return *box;
+    return shown->box;
 }
 
 void BM_TypeKeyInTheMiddle(benchmark::State& state) {
     platform::qt::QtTextBox& box = Box();
     box.SetSelStart(box.TextLength() / 2);
     for (auto _ : state) {
-        QTest::keyClick(&box, Qt::Key_X);
+        QTest::keyClick(box.Widget(), Qt::Key_X);
         QApplication::processEvents();
     }
 }
@@ -57,18 +62,18 @@ void BM_ReadCaretAfterAKey(benchmark::State& state) {
     platform::qt::QtTextBox& box = Box();
     box.SetSelStart(box.TextLength() / 2);
     for (auto _ : state) {
-        QTest::keyClick(&box, Qt::Key_Y);
+        QTest::keyClick(box.Widget(), Qt::Key_Y);
         benchmark::DoNotOptimize(box.SelStart());
     }
 }
 
 void BM_ScrollOnePage(benchmark::State& state) {
     platform::qt::QtTextBox& box = Box();
-    QScrollBar& bar = *box.verticalScrollBar();
+    QScrollBar& bar = *box.Widget()->verticalScrollBar();
     bar.setValue(bar.maximum() / 3);
     for (auto _ : state) {
         bar.setValue(bar.value() + bar.pageStep());
-        box.viewport()->repaint();
+        box.Widget()->viewport()->repaint();
     }
 }
 

@@ -34,9 +34,9 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-Shown ShownBy(const QtTextBox& box) {
-    Shown shown{box.document()->toRawText(), {}};
-    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+Shown ShownBy(const ExactTextEdit& edit) {
+    Shown shown{edit.document()->toRawText(), {}};
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
         shown.kinds.push_back(BreakDocument::KindOf(block));
     }
     return shown;
@@ -58,29 +58,30 @@ Text Lines(int count, TextView breakChars = u"\r\n") {
 class StagedLoadTest : public testing::Test {
 protected:
     StagedLoadTest() {
-        box.resize(300, 200);
-        box.show();
+        edit.resize(300, 200);
+        edit.show();
     }
 
     // Lets the event loop bring the rest in, as it does after the window is painted.
     void LetItLoad() {
         QElapsedTimer waited;
         waited.start();
-        while (box.Loading().Pending() && waited.elapsed() < 10000) {
+        while (edit.Loading().Pending() && waited.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        ASSERT_FALSE(box.Loading().Pending());
+        ASSERT_FALSE(edit.Loading().Pending());
     }
 
     // Writes `text` afresh in steps of 100 and 500 characters; the rest waits for the loop.
     void StartLoading(const Text& text) {
-        box.Loading().SetSteps({100, 500});
+        edit.Loading().SetSteps({100, 500});
         box.SetText(u"");
         box.SetText(text);
     }
 
-    QtTextBox box;
-    QSignalSpy changes{&box, &QtTextBox::changed};
+    ExactTextEdit edit;
+    QtTextBox box{edit};
+    QSignalSpy changes{&edit, &ExactTextEdit::changed};
 };
 
 struct Boundary {
@@ -118,21 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StagedLoadTest, AnyStepsGiveWhatOneWriteGives) {
     const Text text =
         u"ab\r\ncd\ref\ngh\n\r\r\nij"s + Text{kHigh, kLow} + u"k\0\u2029l\r"s + Text{kHigh, kLow};
-    QtTextBox whole;
+    ExactTextEdit wholeEdit;
+    QtTextBox whole{wholeEdit};
     whole.SetText(text);
-    const Shown expected = ShownBy(whole);
+    const Shown expected = ShownBy(wholeEdit);
     for (std::size_t first = 1; first <= text.size(); ++first) {
         for (std::size_t later = 1; later <= 4; ++later) {
             SCOPED_TRACE(testing::Message() << "steps " << first << ", " << later);
-            box.Loading().SetSteps({first, later});
+            edit.Loading().SetSteps({first, later});
             box.SetText(u"");
             box.SetText(text);
             LetItLoad();
-            EXPECT_EQ(ShownBy(box), expected);
+            EXPECT_EQ(ShownBy(edit), expected);
             EXPECT_EQ(box.GetText(), text);
         }
     }
-    box.Loading().SetSteps({3, 2});
+    edit.Loading().SetSteps({3, 2});
     box.SetText(u"");
     box.SetText(text);
     LetItLoad();
@@ -146,28 +148,28 @@ TEST_F(StagedLoadTest, AnyStepsGiveWhatOneWriteGives) {
 
 TEST_F(StagedLoadTest, ALongTextShowsItsStartFirstAndAllOfItSoonAfter) {
     const Text text = Lines(400);
-    box.Loading().SetSteps({200, 1000});
+    edit.Loading().SetSteps({200, 1000});
     box.SetText(text);
-    ASSERT_TRUE(box.Loading().Pending());
-    EXPECT_LT(box.document()->characterCount(), 1000);
-    EXPECT_TRUE(box.document()->toRawText().startsWith(ToQString(text.substr(0, 40))));
+    ASSERT_TRUE(edit.Loading().Pending());
+    EXPECT_LT(edit.document()->characterCount(), 1000);
+    EXPECT_TRUE(edit.document()->toRawText().startsWith(ToQString(text.substr(0, 40))));
     LetItLoad();
     EXPECT_EQ(box.GetText(), text);
-    EXPECT_EQ(box.document()->blockCount(), 400);
+    EXPECT_EQ(edit.document()->blockCount(), 400);
 }
 
 TEST_F(StagedLoadTest, ALoadIsOneChangeAndCannotBeUndone) {
     const Text text = Lines(300);
-    box.Loading().SetSteps({100, 500});
+    edit.Loading().SetSteps({100, 500});
     box.SetText(text);
     EXPECT_EQ(changes.count(), 1);
     LetItLoad();
     EXPECT_EQ(changes.count(), 1) << "the later steps raised a change";
-    EXPECT_FALSE(box.document()->isUndoAvailable());
-    QTest::keyClick(&box, Qt::Key_X);
-    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.GetText(), text);
-    EXPECT_FALSE(box.document()->isUndoAvailable());
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
 }
 
 // Whatever reads the text or acts on it sees the whole note, however early it comes.
@@ -187,9 +189,9 @@ TEST_F(StagedLoadTest, ReadingsBeforeTheEndSeeTheWholeText) {
     for (const auto& [name, read] : readings) {
         SCOPED_TRACE(name);
         StartLoading(text);
-        ASSERT_TRUE(box.Loading().Pending());
+        ASSERT_TRUE(edit.Loading().Pending());
         read();
-        EXPECT_FALSE(box.Loading().Pending());
+        EXPECT_FALSE(edit.Loading().Pending());
     }
 }
 
@@ -200,31 +202,32 @@ TEST_F(StagedLoadTest, InputBeforeTheEndLandsInTheWholeNote) {
     const std::vector<std::tuple<const char*, std::function<void()>, Text>> inputs{
         {"CtrlEndThenKey",
          [this] {
-             QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
-             QTest::keyClick(&box, Qt::Key_Z);
+             QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(&edit, Qt::Key_Z);
          },
          text + u"z"},
-        {"KeyAtTheStart", [this] { QTest::keyClick(&box, Qt::Key_Z); }, u"z" + text},
+        {"KeyAtTheStart", [this] { QTest::keyClick(&edit, Qt::Key_Z); }, u"z" + text},
         {"CtrlEndThenPaste",
          [this] {
-             QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
-             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+             QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
          },
          text + u"p"},
-        {"PasteCalled", [this] { box.paste(); }, u"p" + text},
+        {"PasteCalled", [this] { edit.paste(); }, u"p" + text},
         {"Drop",
          [this] {
-             widgettests::DropText(box.viewport(), box.cursorRect().center(), QStringLiteral("d"));
+             widgettests::DropText(edit.viewport(), edit.cursorRect().center(),
+                                   QStringLiteral("d"));
          },
          u"d" + text},
     };
     for (const auto& [name, input, expected] : inputs) {
         SCOPED_TRACE(name);
         StartLoading(text);
-        box.setFocus();
-        ASSERT_TRUE(box.Loading().Pending());
+        edit.setFocus();
+        ASSERT_TRUE(edit.Loading().Pending());
         input();
-        EXPECT_FALSE(box.Loading().Pending());
+        EXPECT_FALSE(edit.Loading().Pending());
         EXPECT_EQ(box.GetText(), expected);
     }
 }
@@ -232,23 +235,24 @@ TEST_F(StagedLoadTest, InputBeforeTheEndLandsInTheWholeNote) {
 TEST_F(StagedLoadTest, AClickOrAWheelTurnBeforeTheEndBringsTheRestIn) {
     const Text text = Lines(300);
     const std::vector<std::pair<const char*, std::function<void()>>> inputs{
-        {"Click", [this] { QTest::mouseClick(box.viewport(), Qt::LeftButton); }},
-        {"ScrollBarClick", [this] { QTest::mouseClick(box.verticalScrollBar(), Qt::LeftButton); }},
+        {"Click", [this] { QTest::mouseClick(edit.viewport(), Qt::LeftButton); }},
+        {"ScrollBarClick", [this] { QTest::mouseClick(edit.verticalScrollBar(), Qt::LeftButton); }},
         {"Wheel",
          [this] {
              const QPointF place(10, 10);
-             QWheelEvent wheel(place, box.viewport()->mapToGlobal(place), QPoint(), QPoint(0, -120),
-                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-             QApplication::sendEvent(box.viewport(), &wheel);
+             QWheelEvent wheel(place, edit.viewport()->mapToGlobal(place), QPoint(),
+                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QApplication::sendEvent(edit.viewport(), &wheel);
          }},
     };
     for (const auto& [name, input] : inputs) {
         SCOPED_TRACE(name);
         StartLoading(text);
-        ASSERT_TRUE(box.Loading().Pending());
+        ASSERT_TRUE(edit.Loading().Pending());
         input();
-        EXPECT_FALSE(box.Loading().Pending());
-        EXPECT_EQ(box.document()->blockCount(), 300);
+        EXPECT_FALSE(edit.Loading().Pending());
+        EXPECT_EQ(edit.document()->blockCount(), 300);
     }
 }
 

@@ -27,10 +27,10 @@ protected:
     void LetItLoad() {
         QElapsedTimer waited;
         waited.start();
-        while (window.Note().Loading().Pending() && waited.elapsed() < 10000) {
+        while (window.Note().Widget()->Loading().Pending() && waited.elapsed() < 10000) {
             QApplication::processEvents(QEventLoop::AllEvents, 50);
         }
-        ASSERT_FALSE(window.Note().Loading().Pending());
+        ASSERT_FALSE(window.Note().Widget()->Loading().Pending());
     }
 
     std::string NoteFile() const { return files.files.at(u"/opt/notes/papirel.txt"); }
