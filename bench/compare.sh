@@ -4,7 +4,9 @@
 # for this desktop, in one run under Xvfb with openbox, on an empty note, a 1 MB note and a
 # 20 MB note. For each program and note: the median of RUNS launches (default 9) of the time
 # from launch to the window mapped by the window manager, to the first paint of the note's
-# text, and the proportional set size one second after that.
+# text, to the moment it settled (its last use of processor time before 300 ms of idleness: a
+# program that fills its box after the first paint has the whole note in only then), and the
+# proportional set size one second after that.
 # Usage: bench/compare.sh build/papirel   (installs l3afpad and the X libraries if missing)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,7 +49,7 @@ make_note() {
 make_note "$notes/1mb.txt" 13481
 make_note "$notes/20mb.txt" 269637
 
-# One launch: prints "mapped painted text pss" (ms, ms, ms, KiB).
+# One launch: prints "mapped painted text pss settled" (ms, ms, ms, KiB, ms).
 launch() {
     local program=$1 note=$2 text_flag=()
     [ -s "$note" ] || text_flag=(--no-text)
@@ -67,17 +69,24 @@ launch() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+# The programs take turns run by run, so that a machine busy with something else for a while
+# slows all three alike rather than the one whose runs fell in that while.
 declare -A result
+programs=(bare l3afpad papirel)
 for note in empty 1mb 20mb; do
-    for program in bare l3afpad papirel; do
-        samples="$E2E_DIR/samples"
-        : >"$samples"
-        for ((run = 0; run < runs; run++)); do
-            launch "$program" "$notes/$note.txt" >>"$samples" || echo "-1 -1 -1 -1" >>"$samples"
+    for program in "${programs[@]}"; do
+        : >"$E2E_DIR/samples.$program"
+    done
+    for ((run = 0; run < runs; run++)); do
+        for program in "${programs[@]}"; do
+            launch "$program" "$notes/$note.txt" >>"$E2E_DIR/samples.$program" ||
+                echo "-1 -1 -1 -1 -1" >>"$E2E_DIR/samples.$program"
             sleep 0.3
         done
-        for column in 1 2 3 4; do
-            result[$note.$program.$column]=$(awk -v c=$column '{print $c}' "$samples" | median)
+    done
+    for program in "${programs[@]}"; do
+        for column in 1 2 3 4 5; do
+            result[$note.$program.$column]=$(awk -v c=$column '{print $c}' "$E2E_DIR/samples.$program" | median)
         done
     done
 done
@@ -85,9 +94,13 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf (b > 0 ? "%.2f" : "-"), a / b}'; }
 cell() { printf '%s ms, %.1f MiB' "${result[$1.$2.$3]}" "$(awk -v k="${result[$1.$2.4]}" 'BEGIN {print k / 1024}')"; }
 
-for column in 1 3; do
-    [ $column = 1 ] && what="launch to window mapped" || what="launch to the note's text painted"
-    printf '\n%s (median of %d; Pss 1 s after the text)\n\n' "$what" "$runs"
+for column in 1 3 5; do
+    case $column in
+    1) what="launch to window mapped" ;;
+    3) what="launch to the note's text painted" ;;
+    5) what="launch to settled, the whole note in" ;;
+    esac
+    printf '\n%s (median of %d; Pss 1 s after settling)\n\n' "$what" "$runs"
     printf '| note | bare Qt 6 | l3afpad | papirel | papirel / bare Qt | papirel / l3afpad |\n'
     printf '|---|---|---|---|---|---|\n'
     for note in empty 1mb 20mb; do

@@ -1,9 +1,11 @@
 // Starts a program and times, from the launch, the moments a person sees: its window mapped by
 // the window manager, the first paint into it, and the first paint that shows dark text in the
-// top of its client area. Then, one second after the text, the program's proportional set size.
+// top of its client area; then the moment it settled, the last use of processor time before it
+// stayed idle for 300 ms (a program that brings its text in after the first paint is done only
+// then); then, one second after it settled, the program's proportional set size.
 //
 // Usage: window_watch [--no-text] -- program [arguments...]
-// Prints one line: "mapped_ms painted_ms text_ms pss_kib", then kills the program.
+// Prints one line: "mapped_ms painted_ms text_ms pss_kib settled_ms", then kills the program.
 //
 // The watcher learns of every top-level window through the root window's substructure events,
 // takes the first one whose _NET_WM_PID is the child's, and follows the damage reports of
@@ -24,6 +26,7 @@
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -89,6 +92,44 @@ long ProportionalSetKib(pid_t pid) {
         rollup.ignore(1 << 12, '\n');
     }
     return -1;
+}
+
+// The processor time the process has used so far, in clock ticks.
+long CpuTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    // After the name: state is field 3; utime and stime are fields 14 and 15.
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number == 14)
+            utime = std::stol(field);
+        else if (number == 15)
+            stime = std::stol(field);
+    }
+    return utime + stime;
+}
+
+// When the program stopped working after its text showed: the time of the last tick of processor
+// time it used before staying idle for `quiet` milliseconds. A program that fills its window in
+// steps after the first paint is done only then.
+double SettledAt(pid_t pid, Clock::time_point launched, double quiet) {
+    long last = CpuTicks(pid);
+    double lastChange = MillisecondsSince(launched);
+    while (MillisecondsSince(launched) - lastChange < quiet && MillisecondsSince(launched) < 60000) {
+        usleep(10 * 1000);
+        const long now = CpuTicks(pid);
+        if (now != last) {
+            last = now;
+            lastChange = MillisecondsSince(launched);
+        }
+    }
+    return lastChange;
 }
 
 int IgnoreXErrors(Display*, XErrorEvent*) {
@@ -198,11 +239,13 @@ int main(int argc, char* argv[]) {
     }
     RunEventLoop(watch, damageBase);
     long pss = -1;
+    double settled = -1;
     if (Done(watch)) {
+        settled = std::max(watch.text, SettledAt(watch.child, watch.launched, 300));
         usleep(1000 * 1000);
         pss = ProportionalSetKib(watch.child);
     }
-    std::printf("%.1f %.1f %.1f %ld\n", watch.mapped, watch.painted, watch.text, pss);
+    std::printf("%.1f %.1f %.1f %ld %.1f\n", watch.mapped, watch.painted, watch.text, pss, settled);
     kill(watch.child, SIGKILL);
     waitpid(watch.child, nullptr, 0);
     XCloseDisplay(watch.display);

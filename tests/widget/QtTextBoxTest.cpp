@@ -15,6 +15,7 @@
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/TextBreaks.h"
 #include "platform/qt/Twips.h"
+#include "support/DropText.h"
 
 namespace platform::qt {
 namespace {
@@ -294,16 +295,8 @@ TEST_F(TextBoxTest, CopyAndCutGiveTheDesktopLfBreaks) {
 
 TEST_F(TextBoxTest, DroppedTextComesInWithCrLfBreaks) {
     box.SetText(u"[]");
-    QMimeData dropped;
-    dropped.setText(QStringLiteral("x\ny"));
     PutCursor(1);
-    const QPoint place = edit.cursorRect().center();
-    QDragEnterEvent enter(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &enter);
-    QDragMoveEvent move(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &move);
-    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(edit.viewport(), &drop);
+    widgettests::DropText(edit.viewport(), edit.cursorRect().center(), QStringLiteral("x\ny"));
     EXPECT_EQ(box.GetText(), u"[x\r\ny]");
 }
 

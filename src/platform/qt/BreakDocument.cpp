@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace platform::qt {
 
@@ -36,7 +37,9 @@ void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
     const QString own = shown ? QString() : block.text();
     const QStringView text = shown ? *shown : QStringView(own);
     const QStringView part = text.mid(from, to - from);
-    if (std::none_of(part.begin(), part.end(), [](QChar c) { return MayBeStandIn(c.unicode()); })) {
+    if (std::none_of(part.begin(), part.end(), [](QChar c) {
+            return !NeverShownForStandIn(c.unicode()) && MayBeStandIn(c.unicode());
+        })) {
         Append(out, part);
         return;
     }
@@ -54,10 +57,10 @@ void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
     }
 }
 
-// Writes the display form into the document at a cursor. Ordinary characters and CR LF breaks
-// are gathered and inserted together ("\n" opens a paragraph whose break has the plain format,
-// which is the CR LF kind); the other breaks and the stand-ins are inserted one by one with
-// their own formats.
+// Writes the display form into the document at a cursor. Characters and breaks of one kind are
+// gathered and inserted together: "\n" opens a paragraph whose break takes the format the
+// gathered text is inserted with, so the characters before it take the same format, which only
+// a break's own is ever read from. A break of another kind and a stand-in start a new batch.
 class CursorBuilder : public DisplayBuilder {
 public:
     explicit CursorBuilder(QTextCursor& cursor) : cursor_(cursor) {}
@@ -65,12 +68,11 @@ public:
     void Run(TextView characters) override { pending_.append(QStringView(characters)); }
 
     void Break(BreakKind kind) override {
-        if (kind == BreakKind::CrLf) {
-            pending_.append(u'\n');
-            return;
+        if (pendingKind_ && *pendingKind_ != kind) {
+            Flush();
         }
-        Flush();
-        cursor_.insertBlock(QTextBlockFormat(), BreakDocument::FormatOf(kind));
+        pending_.append(u'\n');
+        pendingKind_ = kind;
     }
 
     void StandIn(char16_t original, char16_t shown) override {
@@ -80,14 +82,17 @@ public:
 
     void Flush() {
         if (!pending_.isEmpty()) {
-            cursor_.insertText(pending_, QTextCharFormat());
+            cursor_.insertText(pending_,
+                               BreakDocument::FormatOf(pendingKind_.value_or(BreakKind::CrLf)));
             pending_.clear();
         }
+        pendingKind_.reset();
     }
 
 private:
     QTextCursor& cursor_;
     QString pending_;
+    std::optional<BreakKind> pendingKind_;
 };
 
 // The kind of the break before a block that is not the first: QTextBlock::charFormat() is the
@@ -96,9 +101,72 @@ BreakKind KindOfBreakBefore(const QTextBlock& block) {
     return static_cast<BreakKind>(block.charFormat().intProperty(kBreakKindProperty));
 }
 
+// The kinds of the breaks of a whole document, read block after block: the kind is looked up by
+// the break's format index, among the document's few formats, rather than by building each
+// break's format anew.
+class BreakKinds {
+public:
+    explicit BreakKinds(const QTextDocument& document) {
+        const QList<QTextFormat> formats = document.allFormats();
+        kinds_.reserve(static_cast<std::size_t>(formats.size()));
+        for (const QTextFormat& format : formats) {
+            kinds_.push_back(static_cast<BreakKind>(format.intProperty(kBreakKindProperty)));
+        }
+    }
+
+    // The kind of the break before a block that is not the first.
+    BreakKind Before(const QTextBlock& block) const {
+        const int index = block.charFormatIndex();
+        return index >= 0 && static_cast<std::size_t>(index) < kinds_.size()
+                   ? kinds_[static_cast<std::size_t>(index)]
+                   : KindOfBreakBefore(block);
+    }
+
+private:
+    std::vector<BreakKind> kinds_;
+};
+
 }  // namespace
 
-BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {}
+BreakDocument::BreakDocument(QTextDocument& document) : document_(document) {
+    // A document reports its changes only once it has a layout: a bare one gets its default.
+    document_.documentLayout();
+    following_ = QObject::connect(
+        &document_, &QTextDocument::contentsChange,
+        [this](int position, int removed, int added) { Changed(position, removed, added); });
+}
+
+BreakDocument::~BreakDocument() {
+    QObject::disconnect(following_);
+}
+
+// Rebuilds the index entries of the lines the change touched, and of the first line after them,
+// which anchors the shift of all the lines that follow. Lines before the change keep their
+// entries: the break before the line holding `position` lies before it, out of the change.
+void BreakDocument::Changed(int position, int removed, int added) {
+    if (!indexValid_) {
+        return;
+    }
+    const int oldEnd = index_.DocumentLength();
+    const std::size_t first = index_.LineOfPosition(position);
+    std::size_t end = index_.LineOfPosition(std::min(position + removed, oldEnd)) + 1;
+    const bool tail = end < index_.LineCount();
+    if (tail) {
+        ++end;
+    }
+    const int lastNew =
+        document_.findBlock(std::min(position + added, EndPosition())).blockNumber() +
+        (tail ? 1 : 0);
+    std::vector<OffsetIndex::Line> lines;
+    for (QTextBlock block = document_.findBlockByNumber(static_cast<int>(first));
+         block.isValid() && block.blockNumber() <= lastNew; block = block.next()) {
+        lines.push_back({block.length() - 1, KindOf(block)});
+    }
+    index_.ReplaceLines(first, end, lines);
+    // Whatever the change reported, an index that does not fit the document is built anew.
+    indexValid_ = index_.DocumentLength() == EndPosition() &&
+                  index_.LineCount() == static_cast<std::size_t>(document_.blockCount());
+}
 
 BreakKind BreakDocument::KindOf(const QTextBlock& block) {
     return block.blockNumber() > 0 ? KindOfBreakBefore(block) : BreakKind::CrLf;
@@ -120,16 +188,18 @@ int BreakDocument::EndPosition() const {
 // a note of many megabytes comes out several times faster, which matters to every save.
 Text BreakDocument::AllText() const {
     const QString raw = document_.toRawText();
+    const BreakKinds kinds(document_);
     Text out;
     out.reserve(static_cast<std::size_t>(raw.size()) +
                 static_cast<std::size_t>(document_.blockCount()));
+    int start = 0;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        const int start = block.position();
         if (start > 0) {
-            out.append(BreakCharacters(KindOfBreakBefore(block)));
+            out.append(BreakCharacters(kinds.Before(block)));
         }
         const int length = block.length() - 1;
         AppendBlockText(block, 0, length, out, QStringView(raw).mid(start, length));
+        start += length + 1;
     }
     return out;
 }
@@ -201,7 +271,6 @@ int BreakDocument::ReplacePositions(int from, int to, TextView text) {
     BuildDisplay(piece, static_cast<std::size_t>(from - cursor.block().position()), builder);
     builder.Flush();
     cursor.endEditBlock();
-    Invalidate();
     // The joined LF is one break at the very end, whether it paired with the text's last CR.
     return cursor.position() - (joinsLf ? 1 : 0);
 }
@@ -234,10 +303,11 @@ void BreakDocument::ReplaceAll(TextView text) {
 const OffsetIndex& BreakDocument::Index() const {
     if (!indexValid_) {
         index_.Clear();
+        const BreakKinds kinds(document_);
         const QTextBlock first = document_.begin();
         index_.AddLine(first.length() - 1, BreakKind::CrLf);
         for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
-            index_.AddLine(block.length() - 1, KindOfBreakBefore(block));
+            index_.AddLine(block.length() - 1, kinds.Before(block));
         }
         indexValid_ = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QTextCharFormat>
 #include <optional>
 
@@ -23,7 +24,11 @@ namespace platform::qt {
 // counts two).
 class BreakDocument {
 public:
+    // Follows the document's changes from now on, to keep its index up to date.
     explicit BreakDocument(QTextDocument& document);
+    ~BreakDocument();
+    BreakDocument(const BreakDocument&) = delete;
+    BreakDocument& operator=(const BreakDocument&) = delete;
 
     // The kind of the break that starts `block` (CR LF for the first block, which has none).
     static BreakKind KindOf(const QTextBlock& block);
@@ -43,17 +48,18 @@ public:
     // Replaces everything; the document's undo history is cleared.
     void ReplaceAll(TextView text);
 
-    // The position index, rebuilt after the document changed.
+    // The position index: built whole when first needed, then brought up to date by each change
+    // of the document, in the lines the change touched.
     const OffsetIndex& Index() const;
-    // To be called on every change of the document.
-    void Invalidate() { indexValid_ = false; }
 
 private:
     std::optional<BreakKind> KindEndingAt(int position) const;
     std::optional<BreakKind> KindStartingAt(int position) const;
     int EndPosition() const;
+    void Changed(int position, int removed, int added);
 
     QTextDocument& document_;
+    QMetaObject::Connection following_;
     mutable OffsetIndex index_;
     mutable bool indexValid_ = false;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/LineBreaks.h"
+#include "platform/qt/OwnChange.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
@@ -15,18 +16,6 @@
 namespace platform::qt {
 
 namespace {
-
-// Changes the widget makes itself raise their change signal once, when they are done.
-class OwnChange {
-public:
-    explicit OwnChange(int& depth) : depth_(depth) { ++depth_; }
-    ~OwnChange() { --depth_; }
-    OwnChange(const OwnChange&) = delete;
-    OwnChange& operator=(const OwnChange&) = delete;
-
-private:
-    int& depth_;
-};
 
 bool IsLineBreakKey(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -77,29 +66,32 @@ ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent), model_(*
 
 void ExactTextEdit::OnContentsChange(int /*position*/, int removed, int added) {
     ++revision_;
-    model_.Invalidate();
     if (ownChanges_ == 0 && (removed != 0 || added != 0)) {
         emit changed();
     }
 }
 
 Text ExactTextEdit::ExactText() const {
+    loader_.Complete();
     return model_.AllText();
 }
 
 std::int32_t ExactTextEdit::ExactLength() const {
+    loader_.Complete();
     return model_.Index().TextLength();
 }
 
 void ExactTextEdit::SetExactText(const Text& text) {
+    loader_.Complete();
     const bool differs =
         static_cast<std::size_t>(ExactLength()) != text.size() || ExactText() != text;
     if (differs) {
         const OwnChange own(ownChanges_);
-        model_.ReplaceAll(text);
+        loader_.ReplaceAll(text);
         ++revision_;
     }
-    Select(0, 0);
+    // The caret's place at the start is there already, whatever part of the text is in.
+    SelectInPart(0, 0);
     if (differs) {
         emit changed();
     }
@@ -118,6 +110,11 @@ std::optional<ExactTextEdit::ProgramSelection> ExactTextEdit::ValidProgramSelect
 }
 
 void ExactTextEdit::Select(std::int64_t start, std::int64_t length) {
+    loader_.Complete();
+    SelectInPart(start, length);
+}
+
+void ExactTextEdit::SelectInPart(std::int64_t start, std::int64_t length) {
     const OffsetIndex& index = model_.Index();
     const int total = index.TextLength();
     const int first = ClampedOffset(start, 0, total);
@@ -132,6 +129,7 @@ void ExactTextEdit::Select(std::int64_t start, std::int64_t length) {
 }
 
 std::int32_t ExactTextEdit::SelectionStart() const {
+    loader_.Complete();
     if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
         return selection->start;
     }
@@ -139,6 +137,7 @@ std::int32_t ExactTextEdit::SelectionStart() const {
 }
 
 std::int32_t ExactTextEdit::SelectionLength() const {
+    loader_.Complete();
     if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
         return selection->length;
     }
@@ -148,11 +147,13 @@ std::int32_t ExactTextEdit::SelectionLength() const {
 }
 
 Text ExactTextEdit::SelectedText() const {
+    loader_.Complete();
     const int start = SelectionStart();
     return model_.TextBetweenOffsets(start, start + SelectionLength());
 }
 
 void ExactTextEdit::ReplaceSelection(const Text& text) {
+    loader_.Complete();
     const int start = SelectionStart();
     const int end = start + SelectionLength();
     const bool differs = model_.TextBetweenOffsets(start, end) != text;
@@ -230,6 +231,7 @@ void ExactTextEdit::dropEvent(QDropEvent* event) {
 }
 
 QMimeData* ExactTextEdit::createMimeDataFromSelection() const {
+    loader_.Complete();
     Text selected;
     if (ValidProgramSelection()) {
         selected = SelectedText();
@@ -244,6 +246,7 @@ QMimeData* ExactTextEdit::createMimeDataFromSelection() const {
 }
 
 void ExactTextEdit::insertFromMimeData(const QMimeData* source) {
+    loader_.Complete();
     if (source == nullptr || !source->hasText() || isReadOnly()) {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "platform/qt/BreakDocument.h"
+#include "platform/qt/StagedLoad.h"
 
 namespace platform::qt {
 
@@ -43,6 +44,9 @@ public:
     // caret just after the new text.
     void ReplaceSelection(const Text& text);
 
+    // How a long text comes in: steps and completion (see StagedLoad).
+    StagedLoad& Loading() { return loader_; }
+
 signals:
     // After every change of the text, typed or written by the program; not for a write that
     // leaves the text as it was.
@@ -70,6 +74,8 @@ private:
 
     void OnContentsChange(int position, int removed, int added);
     std::optional<ProgramSelection> ValidProgramSelection() const;
+    // Select over the part of the text already in the document.
+    void SelectInPart(std::int64_t start, std::int64_t length);
     void InsertTypedLineBreak();
     void StepOverSoftBreak(const QKeyEvent& event);
 
@@ -80,6 +86,7 @@ private:
     unsigned revision_ = 0;
     bool dropping_ = false;
     std::optional<ProgramSelection> programSelection_;
+    mutable StagedLoad loader_{*this, model_, ownChanges_};
 };
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 #include "platform/qt/OffsetIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform::qt {
 
@@ -19,6 +20,39 @@ void OffsetIndex::AddLine(int length, BreakKind before) {
         lineTextStarts_.push_back(lineTextStarts_.back() + lastLength_ + BreakWidth(before));
     }
     lastLength_ = length;
+}
+
+std::size_t OffsetIndex::LineOfPosition(int position) const {
+    const auto after = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - lineStarts_.begin(), 1)) - 1;
+}
+
+void OffsetIndex::ReplaceLines(std::size_t first, std::size_t end, const std::vector<Line>& lines) {
+    const bool tail = end < lineStarts_.size();
+    const int anchorStart = tail ? lineStarts_[end - 1] : 0;
+    const int anchorTextStart = tail ? lineTextStarts_[end - 1] : 0;
+    const std::vector<int> tailStarts(lineStarts_.begin() + static_cast<std::ptrdiff_t>(end),
+                                      lineStarts_.end());
+    const std::vector<int> tailTextStarts(
+        lineTextStarts_.begin() + static_cast<std::ptrdiff_t>(end), lineTextStarts_.end());
+    const int finalLength = lastLength_;
+    const int keptLastLength = first > 0 ? lineStarts_[first] - lineStarts_[first - 1] - 1 : 0;
+    lineStarts_.resize(first);
+    lineTextStarts_.resize(first);
+    lastLength_ = keptLastLength;
+    for (const Line& line : lines) {
+        AddLine(line.length, line.before);
+    }
+    if (!tail) {
+        return;
+    }
+    const int positionShift = lineStarts_.back() - anchorStart;
+    const int textShift = lineTextStarts_.back() - anchorTextStart;
+    for (std::size_t i = 0; i < tailStarts.size(); ++i) {
+        lineStarts_.push_back(tailStarts[i] + positionShift);
+        lineTextStarts_.push_back(tailTextStarts[i] + textShift);
+    }
+    lastLength_ = finalLength;
 }
 
 int OffsetIndex::DocumentLength() const {

@@ -17,6 +17,19 @@ public:
     // looked at for the first line).
     void AddLine(int length, BreakKind before);
 
+    // One line of the document as AddLine takes it.
+    struct Line {
+        int length;
+        BreakKind before;
+    };
+    // The first line whose start lies after `position`, less one: the line holding it.
+    std::size_t LineOfPosition(int position) const;
+    std::size_t LineCount() const { return lineStarts_.size(); }
+    // Replaces the lines from `first` to `end` (excluded) by `lines`. When lines follow `end`,
+    // the last of `lines` is the old line `end - 1` itself, unchanged but maybe moved, and the
+    // lines after it move as far.
+    void ReplaceLines(std::size_t first, std::size_t end, const std::vector<Line>& lines);
+
     int DocumentLength() const;
     int TextLength() const;
 

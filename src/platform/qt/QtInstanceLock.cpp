@@ -1,15 +1,22 @@
 #include "platform/qt/QtInstanceLock.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 #include "platform/qt/QtText.h"
 
@@ -47,9 +54,27 @@ QString NameOf(const Text& folder) {
                QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }
 
+// The address of the socket at `path`, or nothing when the path is too long for one.
+std::optional<sockaddr_un> AddressOf(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return address;
+}
+
+sockaddr* Generic(sockaddr_un& address) {
+    return reinterpret_cast<sockaddr*>(&address);
+}
+
 }  // namespace
 
 QtInstanceLock::~QtInstanceLock() {
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+    }
     if (lockFd_ >= 0) {
         ::close(lockFd_);
     }
@@ -77,32 +102,78 @@ bool QtInstanceLock::Claim(const Text& folder) {
 }
 
 void QtInstanceLock::Listen(const QString& name) {
+    const QByteArray path = name.toLocal8Bit();
+    std::optional<sockaddr_un> address = AddressOf(path);
+    if (!address) {
+        return;
+    }
     // A socket left by a killed holder is ours to replace: we hold the lock now.
-    QLocalServer::removeServer(name);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains(kRaiseRequest)) {
-                    raise_();
-                }
-                peer->disconnectFromServer();
-            });
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    ::unlink(path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        return;
+    }
+    if (::bind(fd, Generic(*address), sizeof(*address)) != 0 ||
+        ::chmod(path.constData(), 0600) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    listenFd_ = fd;
+    auto* incoming = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, [this] { Accept(); });
+}
+
+void QtInstanceLock::Accept() {
+    while (true) {
+        const int peer = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0) {
+            return;
+        }
+        Serve(peer);
+    }
+}
+
+// Reads the peer's request as it comes; the peer's end, or the request, closes the connection.
+void QtInstanceLock::Serve(int peer) {
+    auto* readable = new QSocketNotifier(static_cast<qintptr>(peer), QSocketNotifier::Read, this);
+    auto received = std::make_shared<QByteArray>();
+    connect(readable, &QSocketNotifier::activated, this, [this, readable, received, peer] {
+        char buffer[64];
+        ssize_t count = 0;
+        while ((count = ::read(peer, buffer, sizeof(buffer))) > 0) {
+            received->append(buffer, count);
+        }
+        const bool asked = received->contains(kRaiseRequest);
+        const bool ended = count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR);
+        if (asked || ended || received->size() > 1024) {
+            readable->setEnabled(false);
+            readable->deleteLater();
+            ::close(peer);
+            if (asked) {
+                raise_();
+            }
         }
     });
-    server_->listen(name);
 }
 
 void QtInstanceLock::AskHolderToRaise(const QString& name) {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (socket.waitForConnected(kConnectMilliseconds)) {
-        socket.write(kRaiseRequest);
-        socket.waitForBytesWritten(kConnectMilliseconds);
-        socket.waitForDisconnected(kConnectMilliseconds);
+    const QByteArray path = name.toLocal8Bit();
+    std::optional<sockaddr_un> address = AddressOf(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (!address || fd < 0) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return;
     }
+    if (::connect(fd, Generic(*address), sizeof(*address)) == 0 &&
+        ::send(fd, kRaiseRequest.constData(), static_cast<std::size_t>(kRaiseRequest.size()),
+               MSG_NOSIGNAL) == kRaiseRequest.size()) {
+        // The holder closes the connection once it has the request.
+        pollfd closed{fd, POLLIN, 0};
+        ::poll(&closed, 1, kConnectMilliseconds);
+    }
+    ::close(fd);
 }
 
 }  // namespace platform::qt

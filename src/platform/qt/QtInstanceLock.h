@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
@@ -11,7 +10,8 @@ namespace platform::qt {
 // The claim is an flock on a file of the user's runtime folder named after the note folder:
 // the kernel lets it go when the process ends, however it ends, so a killed copy never
 // blocks. The holder listens on a local socket beside it, through which a later start asks
-// for the window.
+// for the window. The socket is a plain Unix one: Qt's network module, with the libraries it
+// brings, would cost every start more than the whole exchange.
 class QtInstanceLock : public QObject, public InstanceLock {
     Q_OBJECT
 
@@ -26,10 +26,12 @@ public:
 
 private:
     void Listen(const QString& name);
+    void Accept();
+    void Serve(int peer);
     static void AskHolderToRaise(const QString& name);
 
     int lockFd_ = -1;
-    QLocalServer* server_ = nullptr;
+    int listenFd_ = -1;
     std::function<void()> raise_ = [] {};
 };
 

@@ -12,8 +12,10 @@ namespace {
 // A name no font bears: what Qt resolves it to is the fallback for unknown names.
 const QString kUnknownFamily = QStringLiteral("papirel-no-such-family");
 
-QString ResolvedFamily(const QString& name) {
-    return QFontInfo(QFont(name)).family();
+QString ResolvedFamily(const QString& name, const QFont& like) {
+    QFont probe = like;
+    probe.setFamily(name);
+    return QFontInfo(probe).family();
 }
 
 bool FamilyHasFace(const QString& family, FontStyle style) {
@@ -31,7 +33,7 @@ bool FamilyHasFace(const QString& family, FontStyle style) {
 
 }  // namespace
 
-std::optional<QString> FamilyAnswering(const QString& name) {
+std::optional<QString> FamilyAnswering(const QString& name, const QFont& like) {
     if (name.trimmed().isEmpty()) {
         return std::nullopt;
     }
@@ -41,7 +43,7 @@ std::optional<QString> FamilyAnswering(const QString& name) {
             return family;
         }
     }
-    if (ResolvedFamily(name) != ResolvedFamily(kUnknownFamily)) {
+    if (ResolvedFamily(name, like) != ResolvedFamily(kUnknownFamily, like)) {
         return name;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -19,7 +20,9 @@ namespace platform::qt {
 enum class FontStyle { Bold, Italic };
 
 // The family name to give QFont for `name`, or nothing when no installed font answers to it.
-std::optional<QString> FamilyAnswering(const QString& name);
+// `like` is the font whose size and style the name would take: asking in the font a box already
+// shows costs nothing more than its own drawing does.
+std::optional<QString> FamilyAnswering(const QString& name, const QFont& like = QFont());
 
 bool CanShowStyle(const QString& family, FontStyle style);
 

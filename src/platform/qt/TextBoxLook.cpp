@@ -19,7 +19,7 @@ Text WidgetFontName(const QWidget& widget) {
 }
 
 bool SetWidgetFontName(QWidget& widget, const Text& name) {
-    const std::optional<QString> family = FamilyAnswering(ToQString(name));
+    const std::optional<QString> family = FamilyAnswering(ToQString(name), widget.font());
     if (!family) {
         return false;
     }

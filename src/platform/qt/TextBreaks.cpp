@@ -21,6 +21,9 @@ constexpr char16_t kDeletePicture = 0x2421;
 constexpr char16_t kReturnArrow = 0x21B5;
 constexpr char16_t kPilcrow = 0x00B6;
 constexpr char16_t kReplacement = 0xFFFD;
+static_assert(kPilcrow == 0x00B6 && kReturnArrow == 0x21B5 && kControlPictures > kReturnArrow &&
+                  kReplacement > kReturnArrow,
+              "NeverShownForStandIn must know every stand-in below the return arrow");
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == kTab;
@@ -109,6 +112,9 @@ void BuildDisplay(TextView text, std::size_t lineSoFar, DisplayBuilder& builder)
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
+        if (IsPlainAscii(c)) {
+            continue;
+        }
         if (c == kCr || c == kLf) {
             EmitRun(text.substr(runStart, i - runStart), line, builder);
             const bool pair = c == kCr && i + 1 < text.size() && text[i + 1] == kLf;

@@ -28,6 +28,16 @@ std::optional<char16_t> StandInFor(char16_t character);
 // Whether a shown character may be a stand-in: a quick test before looking closer.
 bool MayBeStandIn(char16_t shown);
 
+// Quick tests for the loops that run over every character of a big note, true for most of them.
+// Printable ASCII is never a break nor a stand-in, nor shown as one.
+inline bool IsPlainAscii(char16_t character) {
+    return character >= 0x20 && character < 0x7F;
+}
+// No stand-in is shown as a character below the return arrow (U+21B5) but the pilcrow (U+00B6).
+inline bool NeverShownForStandIn(char16_t shown) {
+    return shown < 0x21B5 && shown != 0x00B6;
+}
+
 // Lines longer than this are cut by soft breaks, preferably after a blank found within the
 // last kSoftBreakSearch characters before the limit.
 inline constexpr std::size_t kLongLine = 8192;

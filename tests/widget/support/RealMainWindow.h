@@ -48,11 +48,13 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
 // application (so that quitting does not end the test's event loops), the files, the environment,
 // the message boxes and the font chooser, which the test watches, and the clock, the background
 // writer and the instance lock, so that nothing runs on another thread or outside the test. The
-// program is /opt/notes/papirel, with the settings file given (none when empty).
+// program is /opt/notes/papirel, with the settings file and the note file given (none when
+// empty).
 class RealMainWindow : public testing::Test {
 protected:
     explicit RealMainWindow(platform::FontChooser* fonts = nullptr,
-                            const platform::Bytes& settingsFile = {})
+                            const platform::Bytes& settingsFile = {},
+                            const platform::Bytes& noteFile = {})
         : services{app,      qt.screen, qt.clipboard,
                    messages, qt.keys,   fonts ? *fonts : memoryFonts,
                    files,    qt.os,     clock,
@@ -61,6 +63,9 @@ protected:
           window(services, state, {findDialogs, aboutBoxes}) {
         if (!settingsFile.empty()) {
             files.files[u"/opt/notes/papirel.ini"] = settingsFile;
+        }
+        if (!noteFile.empty()) {
+            files.files[u"/opt/notes/papirel.txt"] = noteFile;
         }
         window.Start();
         QApplication::processEvents();

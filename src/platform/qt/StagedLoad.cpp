@@ -1,0 +1,152 @@
+#include "platform/qt/StagedLoad.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/qt/BreakDocument.h"
+#include "platform/qt/OwnChange.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Should the window never be painted (started minimised), the rest still comes in soon.
+constexpr int kLatestStartMs = 1500;
+
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+// Whether the characters on both sides of `at` belong together.
+bool InsidePair(TextView text, std::size_t at) {
+    if (at == 0 || at >= text.size()) {
+        return false;
+    }
+    const char16_t before = text[at - 1];
+    const char16_t after = text[at];
+    return (before == u'\r' && after == u'\n') ||
+           (IsHighSurrogate(before) && IsLowSurrogate(after));
+}
+
+bool TouchesInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::size_t StepEnd(TextView text, std::size_t from, std::size_t size) {
+    const std::size_t target = std::min(text.size(), from + std::max<std::size_t>(size, 1));
+    const std::size_t searchEnd = std::min(text.size(), target + std::max<std::size_t>(size, 1));
+    for (std::size_t i = target; i < searchEnd; ++i) {
+        if (text[i] == u'\n' || text[i] == u'\r') {
+            const bool pair = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+            return i + (pair ? 2 : 1);
+        }
+    }
+    if (!InsidePair(text, target)) {
+        return target;
+    }
+    return target - 1 > from ? target - 1 : target + 1;
+}
+
+StagedLoad::StagedLoad(QPlainTextEdit& box, BreakDocument& model, int& quietDepth)
+    : box_(box), model_(model), quietDepth_(quietDepth) {
+    stepTimer_.setSingleShot(true);
+    stepTimer_.setInterval(0);
+    connect(&stepTimer_, &QTimer::timeout, this, &StagedLoad::Step);
+    latestStart_.setSingleShot(true);
+    latestStart_.setInterval(kLatestStartMs);
+    connect(&latestStart_, &QTimer::timeout, this, &StagedLoad::Step);
+    Watch(&box_);
+    Watch(box_.viewport());
+    Watch(box_.verticalScrollBar());
+}
+
+void StagedLoad::Watch(QObject* target) {
+    if (target != nullptr) {
+        target->installEventFilter(this);
+    }
+}
+
+void StagedLoad::ReplaceAll(TextView text) {
+    Complete();
+    const std::size_t first =
+        QAccessible::isActive() ? text.size() : StepEnd(text, 0, steps_.first);
+    model_.ReplaceAll(text.substr(0, first));
+    if (first < text.size()) {
+        rest_ = Text(text);
+        next_ = first;
+        latestStart_.start();
+    }
+}
+
+void StagedLoad::Complete() {
+    if (Pending()) {
+        Append(rest_.size());
+    }
+}
+
+void StagedLoad::Step() {
+    if (!Pending()) {
+        return;
+    }
+    Append(StepEnd(rest_, next_, steps_.later));
+    if (Pending()) {
+        stepTimer_.start();
+    }
+}
+
+void StagedLoad::Append(std::size_t end) {
+    QTextDocument& document = *box_.document();
+    {
+        const OwnChange own(quietDepth_);
+        document.setUndoRedoEnabled(false);
+        const int at = document.characterCount() - 1;
+        model_.ReplacePositions(at, at, TextView(rest_).substr(next_, end - next_));
+        document.setUndoRedoEnabled(true);
+    }
+    next_ = end;
+    if (!Pending()) {
+        Text().swap(rest_);
+        next_ = 0;
+        stepTimer_.stop();
+        latestStart_.stop();
+    }
+}
+
+bool StagedLoad::eventFilter(QObject* watched, QEvent* event) {
+    if (Pending()) {
+        if (TouchesInput(event->type())) {
+            Complete();
+        } else if (event->type() == QEvent::Paint && watched == box_.viewport() &&
+                   !stepTimer_.isActive()) {
+            // Started from the first paint, the steps come after the window is on screen.
+            stepTimer_.start();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform::qt

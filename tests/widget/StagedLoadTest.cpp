@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
+#include <string>
+
+#include "platform/qt/BreakDocument.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtTextBox.h"
+#include "platform/qt/StagedLoad.h"
+#include "support/DropText.h"
+
+namespace platform::qt {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char16_t kHigh = 0xD83D;
+constexpr char16_t kLow = 0xDE00;
+
+// How the document shows a text: each paragraph's characters and the kind of its break.
+struct Shown {
+    QString raw;
+    std::vector<BreakKind> kinds;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const ExactTextEdit& edit) {
+    Shown shown{edit.document()->toRawText(), {}};
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+        shown.kinds.push_back(BreakDocument::KindOf(block));
+    }
+    return shown;
+}
+
+// Lines of about 40 characters, the last without a break, long enough for several steps.
+Text Lines(int count, TextView breakChars = u"\r\n") {
+    Text text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            text.append(breakChars);
+        }
+        text.append(u"ligne " + Text(1, static_cast<char16_t>(u'a' + i % 26)) +
+                    u" de la note, assez longue pour compter");
+    }
+    return text;
+}
+
+class StagedLoadTest : public testing::Test {
+protected:
+    StagedLoadTest() {
+        edit.resize(300, 200);
+        edit.show();
+    }
+
+    // Lets the event loop bring the rest in, as it does after the window is painted.
+    void LetItLoad() {
+        QElapsedTimer waited;
+        waited.start();
+        while (edit.Loading().Pending() && waited.elapsed() < 10000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        ASSERT_FALSE(edit.Loading().Pending());
+    }
+
+    // Writes `text` afresh in steps of 100 and 500 characters; the rest waits for the loop.
+    void StartLoading(const Text& text) {
+        edit.Loading().SetSteps({100, 500});
+        box.SetText(u"");
+        box.SetText(text);
+    }
+
+    ExactTextEdit edit;
+    QtTextBox box{edit};
+    QSignalSpy changes{&edit, &ExactTextEdit::changed};
+};
+
+struct Boundary {
+    const char* name;
+    Text text;
+    std::size_t from;
+    std::size_t size;
+    std::size_t end;
+};
+
+class StepEnds : public testing::TestWithParam<Boundary> {};
+
+TEST_P(StepEnds, FallAfterABreakOrOutsideAPair) {
+    EXPECT_EQ(StepEnd(GetParam().text, GetParam().from, GetParam().size), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepEnds,
+    testing::Values(Boundary{"AfterTheNextLf", u"abcd\nef", 0, 3, 5},
+                    Boundary{"AfterTheNextCrLf", u"abcd\r\nef", 0, 3, 6},
+                    Boundary{"AfterALoneCr", u"abcd\ref", 0, 3, 5},
+                    Boundary{"CrLfRightAtTheSize", u"ab\r\nef", 0, 2, 4},
+                    Boundary{"NoBreakNearAtTheSize", u"abcdefghij", 0, 2, 2},
+                    Boundary{"NotInsideACrLfFoundTooLate", u"abc\r\n", 0, 1, 1},
+                    Boundary{"BackOffASurrogatePair", Text{u'a', u'b', kHigh, kLow, u'c', u'd'}, 0,
+                             3, 2},
+                    Boundary{"ForwardWhenBackIsTheStart", Text{kHigh, kLow, u'c', u'd'}, 0, 1, 2},
+                    Boundary{"FromInsideTheText", u"ab\ncd\nef", 3, 2, 6},
+                    Boundary{"NeverBeyondTheText", u"abc", 1, 10, 3},
+                    Boundary{"AtLeastOneCharacter", u"abc", 0, 0, 1}),
+    [](const testing::TestParamInfo<Boundary>& info) { return info.param.name; });
+
+// Every step boundary, across each kind of break and a surrogate pair, ends in the document
+// a text written at once makes, with the same text and offsets.
+TEST_F(StagedLoadTest, AnyStepsGiveWhatOneWriteGives) {
+    const Text text =
+        u"ab\r\ncd\ref\ngh\n\r\r\nij"s + Text{kHigh, kLow} + u"k\0\u2029l\r"s + Text{kHigh, kLow};
+    ExactTextEdit wholeEdit;
+    QtTextBox whole{wholeEdit};
+    whole.SetText(text);
+    const Shown expected = ShownBy(wholeEdit);
+    for (std::size_t first = 1; first <= text.size(); ++first) {
+        for (std::size_t later = 1; later <= 4; ++later) {
+            SCOPED_TRACE(testing::Message() << "steps " << first << ", " << later);
+            edit.Loading().SetSteps({first, later});
+            box.SetText(u"");
+            box.SetText(text);
+            LetItLoad();
+            EXPECT_EQ(ShownBy(edit), expected);
+            EXPECT_EQ(box.GetText(), text);
+        }
+    }
+    edit.Loading().SetSteps({3, 2});
+    box.SetText(u"");
+    box.SetText(text);
+    LetItLoad();
+    for (std::int32_t offset = 0; offset <= static_cast<std::int32_t>(text.size()); ++offset) {
+        box.SetSelStart(offset);
+        box.SetSelLength(1);
+        EXPECT_EQ(box.SelStart(), offset);
+        EXPECT_EQ(box.SelText(), text.substr(static_cast<std::size_t>(offset), 1));
+    }
+}
+
+TEST_F(StagedLoadTest, ALongTextShowsItsStartFirstAndAllOfItSoonAfter) {
+    const Text text = Lines(400);
+    edit.Loading().SetSteps({200, 1000});
+    box.SetText(text);
+    ASSERT_TRUE(edit.Loading().Pending());
+    EXPECT_LT(edit.document()->characterCount(), 1000);
+    EXPECT_TRUE(edit.document()->toRawText().startsWith(ToQString(text.substr(0, 40))));
+    LetItLoad();
+    EXPECT_EQ(box.GetText(), text);
+    EXPECT_EQ(edit.document()->blockCount(), 400);
+}
+
+TEST_F(StagedLoadTest, ALoadIsOneChangeAndCannotBeUndone) {
+    const Text text = Lines(300);
+    edit.Loading().SetSteps({100, 500});
+    box.SetText(text);
+    EXPECT_EQ(changes.count(), 1);
+    LetItLoad();
+    EXPECT_EQ(changes.count(), 1) << "the later steps raised a change";
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.GetText(), text);
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+}
+
+// Whatever reads the text or acts on it sees the whole note, however early it comes.
+TEST_F(StagedLoadTest, ReadingsBeforeTheEndSeeTheWholeText) {
+    const Text text = Lines(300, u"\n");
+    const std::vector<std::pair<const char*, std::function<void()>>> readings{
+        {"GetText", [&] { EXPECT_EQ(box.GetText(), text); }},
+        {"TextLength",
+         [&] { EXPECT_EQ(box.TextLength(), static_cast<std::int32_t>(text.size())); }},
+        {"SelText",
+         [&] {
+             box.SetSelStart(static_cast<std::int32_t>(text.size()) - 5);
+             box.SetSelLength(5);
+             EXPECT_EQ(box.SelText(), text.substr(text.size() - 5));
+         }},
+    };
+    for (const auto& [name, read] : readings) {
+        SCOPED_TRACE(name);
+        StartLoading(text);
+        ASSERT_TRUE(edit.Loading().Pending());
+        read();
+        EXPECT_FALSE(edit.Loading().Pending());
+    }
+}
+
+// A key, a paste or a drop that comes before the rest lands where it would in the whole note.
+TEST_F(StagedLoadTest, InputBeforeTheEndLandsInTheWholeNote) {
+    const Text text = Lines(300);
+    QGuiApplication::clipboard()->setText(QStringLiteral("p"));
+    const std::vector<std::tuple<const char*, std::function<void()>, Text>> inputs{
+        {"CtrlEndThenKey",
+         [this] {
+             QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(&edit, Qt::Key_Z);
+         },
+         text + u"z"},
+        {"KeyAtTheStart", [this] { QTest::keyClick(&edit, Qt::Key_Z); }, u"z" + text},
+        {"CtrlEndThenPaste",
+         [this] {
+             QTest::keyClick(&edit, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+         },
+         text + u"p"},
+        {"PasteCalled", [this] { edit.paste(); }, u"p" + text},
+        {"Drop",
+         [this] {
+             widgettests::DropText(edit.viewport(), edit.cursorRect().center(),
+                                   QStringLiteral("d"));
+         },
+         u"d" + text},
+    };
+    for (const auto& [name, input, expected] : inputs) {
+        SCOPED_TRACE(name);
+        StartLoading(text);
+        edit.setFocus();
+        ASSERT_TRUE(edit.Loading().Pending());
+        input();
+        EXPECT_FALSE(edit.Loading().Pending());
+        EXPECT_EQ(box.GetText(), expected);
+    }
+}
+
+TEST_F(StagedLoadTest, AClickOrAWheelTurnBeforeTheEndBringsTheRestIn) {
+    const Text text = Lines(300);
+    const std::vector<std::pair<const char*, std::function<void()>>> inputs{
+        {"Click", [this] { QTest::mouseClick(edit.viewport(), Qt::LeftButton); }},
+        {"ScrollBarClick", [this] { QTest::mouseClick(edit.verticalScrollBar(), Qt::LeftButton); }},
+        {"Wheel",
+         [this] {
+             const QPointF place(10, 10);
+             QWheelEvent wheel(place, edit.viewport()->mapToGlobal(place), QPoint(),
+                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                               false);
+             QApplication::sendEvent(edit.viewport(), &wheel);
+         }},
+    };
+    for (const auto& [name, input] : inputs) {
+        SCOPED_TRACE(name);
+        StartLoading(text);
+        ASSERT_TRUE(edit.Loading().Pending());
+        input();
+        EXPECT_FALSE(edit.Loading().Pending());
+        EXPECT_EQ(edit.document()->blockCount(), 300);
+    }
+}
+
+}  // namespace
+}  // namespace platform::qt
