@@ -79,6 +79,12 @@ cleanup() {
 }
 trap 'cleanup || exit 1' EXIT
 
+# The same test of the Windows program under Wine (tests/wine/launch.sh).
+if [ -n "${PAPIREL_WINE_STATE:-}" ]; then
+    # shellcheck source=../wine/launch.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../wine/launch.sh"
+fi
+
 # Waits up to $1 tenths of a second for the command that follows to succeed.
 wait_for() {
     local tenths=$1
