@@ -17,6 +17,9 @@ namespace about::win32 {
 class Feuille2Window : public AboutBox {
 public:
     Feuille2Window(HWND owner, const platform::Window& mainForm);
+    ~Feuille2Window() override { form_.onMessage = nullptr; }
+    Feuille2Window(const Feuille2Window&) = delete;
+    Feuille2Window& operator=(const Feuille2Window&) = delete;
 
     Feuille2& Logic() override { return logic_; }
 

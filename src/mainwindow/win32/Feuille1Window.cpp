@@ -21,6 +21,13 @@ Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
     WireEvents();
 }
 
+Feuille1Window::~Feuille1Window() {
+    form_.onMessage = nullptr;
+    form_.onUnload = nullptr;
+    texte1_.onChange = nullptr;
+    texte1_.onMouseDown = nullptr;
+}
+
 void Feuille1Window::BuildControls() {
     form_.SetIconFromResource(kIconResource);
     form_.SetClientSize(design::kClientWidth, design::kClientHeight);
@@ -89,8 +96,14 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
             }
             return false;
         case WM_SETFOCUS:
-            ::SetFocus(focused_ != nullptr && ::IsWindow(focused_) ? focused_ : texte1_.Handle());
-            return true;
+            // The focus goes back to the control that had it; a control that went gives it to
+            // the window itself.
+            if (focused_ != nullptr && ::IsWindowVisible(focused_) &&
+                ::IsChild(form_.Handle(), focused_)) {
+                ::SetFocus(focused_);
+                return true;
+            }
+            return false;
         case WM_COMMAND:
             // Enter or Esc on the note, which the dialog keys would make OK or Cancel: the
             // window has neither.

@@ -21,6 +21,10 @@ inline constexpr int kIconResource = 1;
 class Feuille1Window {
 public:
     Feuille1Window(platform::Services services, ProgramState& state, SecondaryWindows windows);
+    // The controls go before the window: none of their going reaches the handlers.
+    ~Feuille1Window();
+    Feuille1Window(const Feuille1Window&) = delete;
+    Feuille1Window& operator=(const Feuille1Window&) = delete;
 
     // Raises the initialise and load events: the start-up sequence, which shows the window.
     void Start();
