@@ -62,7 +62,7 @@ protected:
             }
         });
         watch.start();
-        QWidget* viewport = window.Note().viewport();
+        QWidget* viewport = window.Note().Widget()->viewport();
         const QPoint place(20, 10);
         QTest::mousePress(viewport, Qt::RightButton, {}, place);
         QContextMenuEvent contextMenu(QContextMenuEvent::Mouse, place,
@@ -89,16 +89,18 @@ using CurrentSystem = EditPopupTest;
 TEST_P(OldSystem, RightClickOpensOnlyTheEditMenuAndRunsTheChosenItem) {
     RightClickAndPress(Qt::Key_I);
     ASSERT_EQ(opened.entries.size(), 1U);
-    EXPECT_EQ(opened.entries[0], (QStringList{"&Annuler", "", "&Couper", "Cop&ier", "C&oller", "",
-                                              QString::fromUtf8("&Tout sélectionner"), "&Supprimer",
-                                              "Vide&r Presse-papiers"}));
+    EXPECT_EQ(opened.entries[0],
+              (QStringList{QStringLiteral("&Annuler"), QString(), QStringLiteral("&Couper"),
+                           QStringLiteral("Cop&ier"), QStringLiteral("C&oller"), QString(),
+                           QString::fromUtf8("&Tout sélectionner"), QStringLiteral("&Supprimer"),
+                           QStringLiteral("Vide&r Presse-papiers")}));
     EXPECT_EQ(platform.keys.sent, std::vector<platform::Text>{u"^C"});
 }
 
 TEST_P(CurrentSystem, RightClickLeavesTheBoxItsOwnMenu) {
     RightClickAndPress(Qt::Key_Escape);
     ASSERT_EQ(opened.entries.size(), 1U);
-    EXPECT_FALSE(opened.entries[0].contains("Vide&r Presse-papiers"));
+    EXPECT_FALSE(opened.entries[0].contains(QStringLiteral("Vide&r Presse-papiers")));
     EXPECT_TRUE(platform.keys.sent.empty());
 }
 

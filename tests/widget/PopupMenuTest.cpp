@@ -63,7 +63,8 @@ TEST_F(PopupMenuTest, ShowsTheItemsAsTheClickEventLeftThem) {
         menu.items[3].enabled = true;
     };
     EXPECT_EQ(OpenAndPress(Qt::Key_Escape), std::nullopt);
-    EXPECT_EQ(seen.texts, (QStringList{"&Annuler", "", "Cop&ier", "C&oller"}));
+    EXPECT_EQ(seen.texts, (QStringList{QStringLiteral("&Annuler"), QString(),
+                                       QStringLiteral("Cop&ier"), QStringLiteral("C&oller")}));
     EXPECT_EQ(seen.separators, (QList<bool>{false, true, false, false}));
     EXPECT_EQ(seen.enabled, (QList<bool>{false, true, true, true}));
 }

@@ -19,6 +19,7 @@
 
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
+#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
@@ -156,24 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeySender, KeysReachTheFocusedBoxAfterTheCurrentEvent) {
     QWidget window;
-    auto* box = new QtTextBox(&window);
+    auto* edit = new ExactTextEdit(&window);
+    QtTextBox box(*edit);
     window.show();
     QApplication::setActiveWindow(&window);
-    box->SetFocus();
+    box.SetFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    ASSERT_EQ(QApplication::focusWidget(), box);
-    box->SetText(u"abc");
-    box->SetSelStart(1);
-    box->SetSelLength(1);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    box.SetText(u"abc");
+    box.SetSelStart(1);
+    box.SetSelLength(1);
 
     QtKeySender keys;
     keys.Send(u"{DEL}");
-    EXPECT_EQ(box->GetText(), u"abc");
+    EXPECT_EQ(box.GetText(), u"abc");
     QApplication::processEvents();
-    EXPECT_EQ(box->GetText(), u"ac");
+    EXPECT_EQ(box.GetText(), u"ac");
     keys.Send(u"^z");
     QApplication::processEvents();
-    EXPECT_EQ(box->GetText(), u"abc");
+    EXPECT_EQ(box.GetText(), u"abc");
 }
 
 bool EffectsShown(const QFontDialog& dialog) {
@@ -262,9 +264,11 @@ TEST_P(KernelVersions, PackMajorAndMinor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, KernelVersions,
-                         testing::Values(VersionCase{"6.1.0-18-amd64", 6 | 1 << 8},
-                                         VersionCase{"5.15.0", 5 | 15 << 8}, VersionCase{"4", 4},
-                                         VersionCase{"abc", 0}, VersionCase{"", 0}));
+                         testing::Values(VersionCase{QStringLiteral("6.1.0-18-amd64"), 6 | 1 << 8},
+                                         VersionCase{QStringLiteral("5.15.0"), 5 | 15 << 8},
+                                         VersionCase{QStringLiteral("4"), 4},
+                                         VersionCase{QStringLiteral("abc"), 0},
+                                         VersionCase{QStringLiteral(""), 0}));
 
 struct SeparatorCase {
     QString format;
@@ -277,12 +281,15 @@ TEST_P(DateSeparators, ComeFromTheShortDateFormat) {
     EXPECT_EQ(DateFormatSeparator(GetParam().format), GetParam().separator);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DateSeparators,
-    testing::Values(SeparatorCase{"dd/MM/yyyy", u"/"}, SeparatorCase{"dd.MM.yyyy", u"."},
-                    SeparatorCase{"yyyy-MM-dd", u"-"}, SeparatorCase{"d. M. yyyy", u"."},
-                    SeparatorCase{"d MMM yyyy", u"/"}, SeparatorCase{"dd 'de' MMMM", u"/"},
-                    SeparatorCase{"yyyy'-'MM", u"/"}, SeparatorCase{"", u"/"}));
+INSTANTIATE_TEST_SUITE_P(Formats, DateSeparators,
+                         testing::Values(SeparatorCase{QStringLiteral("dd/MM/yyyy"), u"/"},
+                                         SeparatorCase{QStringLiteral("dd.MM.yyyy"), u"."},
+                                         SeparatorCase{QStringLiteral("yyyy-MM-dd"), u"-"},
+                                         SeparatorCase{QStringLiteral("d. M. yyyy"), u"."},
+                                         SeparatorCase{QStringLiteral("d MMM yyyy"), u"/"},
+                                         SeparatorCase{QStringLiteral("dd 'de' MMMM"), u"/"},
+                                         SeparatorCase{QStringLiteral("yyyy'-'MM"), u"/"},
+                                         SeparatorCase{QStringLiteral(""), u"/"}));
 
 TEST(OperatingSystem, VersionDateAndUpperCase) {
     QtOperatingSystem os;
@@ -311,7 +318,7 @@ TEST(OperatingSystem, InitCommonControlsSpeaksFrench) {
         os.InitCommonControls();
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                   QStringLiteral("Annuler"));
-        QtTextBox box;
+        ExactTextEdit box;
         const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
         ASSERT_FALSE(menu->actions().isEmpty());
         EXPECT_TRUE(menu->actions().first()->text().startsWith(QStringLiteral("&Annuler")));

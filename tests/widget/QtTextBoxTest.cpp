@@ -24,25 +24,26 @@ using namespace std::string_literals;
 class TextBoxTest : public testing::Test {
 protected:
     TextBoxTest() {
-        box.resize(300, 200);
-        box.show();
+        edit.resize(300, 200);
+        edit.show();
     }
 
     // Places the document cursor as the user would, in document positions.
     void PutCursor(int position, int anchor = -1) {
-        QTextCursor cursor = box.textCursor();
+        QTextCursor cursor = edit.textCursor();
         cursor.setPosition(anchor < 0 ? position : anchor);
         cursor.setPosition(position, QTextCursor::KeepAnchor);
-        box.setTextCursor(cursor);
+        edit.setTextCursor(cursor);
     }
-    int DocumentEnd() const { return box.document()->characterCount() - 1; }
-    int LineBreaksShown() const { return box.document()->blockCount() - 1; }
+    int DocumentEnd() const { return edit.document()->characterCount() - 1; }
+    int LineBreaksShown() const { return edit.document()->blockCount() - 1; }
     void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(&box, key, modifiers);
+        QTest::keyClick(&edit, key, modifiers);
     }
 
-    QtTextBox box;
-    QSignalSpy changes{&box, &QtTextBox::changed};
+    ExactTextEdit edit;
+    QtTextBox box{edit};
+    QSignalSpy changes{&edit, &ExactTextEdit::changed};
 };
 
 struct RoundTrip {
@@ -83,8 +84,8 @@ TEST_F(TextBoxTest, SelectionOffsetsCountAPairTwice) {
     EXPECT_EQ(box.SelStart(), 4);
     EXPECT_EQ(box.SelLength(), 2);
     EXPECT_EQ(box.SelText(), u"cd");
-    EXPECT_EQ(box.textCursor().selectionStart(), 3);
-    EXPECT_EQ(box.textCursor().selectionEnd(), 5);
+    EXPECT_EQ(edit.textCursor().selectionStart(), 3);
+    EXPECT_EQ(edit.textCursor().selectionEnd(), 5);
 }
 
 TEST_F(TextBoxTest, OffsetsBetweenCrAndLfReadBackExactly) {
@@ -232,7 +233,7 @@ TEST_F(TextBoxTest, DeletingTheWholeLineBeforeABreakKeepsTheBreaksOwnKind) {
 TEST_F(TextBoxTest, EveryKeystrokeIsOneChange) {
     box.SetText(u"");
     changes.clear();
-    QTest::keyClicks(&box, QStringLiteral("abc"));
+    QTest::keyClicks(&edit, QStringLiteral("abc"));
     Type(Qt::Key_Return);
     Type(Qt::Key_Backspace);
     EXPECT_EQ(changes.count(), 5);
@@ -242,7 +243,7 @@ TEST_F(TextBoxTest, EveryKeystrokeIsOneChange) {
 TEST_F(TextBoxTest, ACharacterTypedAfterAStandInIsItself) {
     box.SetText(u"\u2029");
     box.SetSelStart(1);
-    QTest::keyClicks(&box, QString(QChar(0x00B6)));
+    QTest::keyClicks(&edit, QString(QChar(0x00B6)));
     EXPECT_EQ(box.GetText(), u"\u2029\u00B6");
 }
 
@@ -262,7 +263,7 @@ TEST_F(TextBoxTest, UndoAndRedoOfProgramWritesAreExact) {
     box.SetSelText(u"x\ny\0"s);
     Type(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.GetText(), u"[]");
-    box.redo();
+    edit.redo();
     EXPECT_EQ(box.GetText(), u"[x\ny\0]"s);
 }
 
@@ -296,13 +297,13 @@ TEST_F(TextBoxTest, DroppedTextComesInWithCrLfBreaks) {
     QMimeData dropped;
     dropped.setText(QStringLiteral("x\ny"));
     PutCursor(1);
-    const QPoint place = box.cursorRect().center();
+    const QPoint place = edit.cursorRect().center();
     QDragEnterEvent enter(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box.viewport(), &enter);
+    QApplication::sendEvent(edit.viewport(), &enter);
     QDragMoveEvent move(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box.viewport(), &move);
+    QApplication::sendEvent(edit.viewport(), &move);
     QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box.viewport(), &drop);
+    QApplication::sendEvent(edit.viewport(), &drop);
     EXPECT_EQ(box.GetText(), u"[x\r\ny]");
 }
 
@@ -325,12 +326,12 @@ TEST_F(TextBoxTest, ALongLineIsShownInPiecesAndReadWhole) {
 
 TEST_F(TextBoxTest, DeletingAtASoftBreakDeletesARealCharacter) {
     box.SetText(Text(kLongLine, u'a') + Text(10, u'b'));
-    const QTextBlock second = box.document()->findBlockByNumber(1);
+    const QTextBlock second = edit.document()->findBlockByNumber(1);
     ASSERT_EQ(second.text(), QString(10, u'b'));
     PutCursor(second.position());
     Type(Qt::Key_Backspace);
     EXPECT_EQ(box.GetText(), Text(kLongLine - 1, u'a') + Text(10, u'b'));
-    PutCursor(box.document()->findBlockByNumber(0).length() - 1);
+    PutCursor(edit.document()->findBlockByNumber(0).length() - 1);
     Type(Qt::Key_Delete);
     EXPECT_EQ(box.GetText(), Text(kLongLine - 1, u'a') + Text(9, u'b'));
 }
@@ -340,7 +341,7 @@ TEST_F(TextBoxTest, ColoursAreTheSameWhetherFocusedOrNot) {
     box.SetBackColor(Rgb{4, 5, 6});
     EXPECT_EQ(box.ForeColor(), (Rgb{1, 2, 3}));
     EXPECT_EQ(box.BackColor(), (Rgb{4, 5, 6}));
-    const QPalette colours = box.palette();
+    const QPalette colours = edit.palette();
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Text), QColor(1, 2, 3));
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Base), QColor(4, 5, 6));
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight),
@@ -350,7 +351,8 @@ TEST_F(TextBoxTest, ColoursAreTheSameWhetherFocusedOrNot) {
 // The in-memory box stands in for this one in the unit tests: both start from the look a text
 // box has at design time.
 TEST(TextBoxStart, RealAndMemoryBoxesStartWhiteWithBlackArial825Regular) {
-    QtTextBox real;
+    ExactTextEdit edit;
+    QtTextBox real(edit);
     memory::MemoryTextBox fake;
     for (const TextBox* box :
          {static_cast<const TextBox*>(&real), static_cast<const TextBox*>(&fake)}) {
@@ -378,12 +380,12 @@ struct MousePress {
 class TextBoxMouse : public TextBoxTest, public testing::WithParamInterface<MousePress> {};
 
 TEST_P(TextBoxMouse, PressesReportButtonShiftAndPlaceInTwips) {
-    QSignalSpy presses(&box, &QtTextBox::mouseDown);
-    QTest::mousePress(box.viewport(), GetParam().button, GetParam().modifiers, QPoint(10, 20));
-    QTest::mouseRelease(box.viewport(), GetParam().button, GetParam().modifiers, QPoint(10, 20));
+    QSignalSpy presses(&edit, &ExactTextEdit::mouseDown);
+    QTest::mousePress(edit.viewport(), GetParam().button, GetParam().modifiers, QPoint(10, 20));
+    QTest::mouseRelease(edit.viewport(), GetParam().button, GetParam().modifiers, QPoint(10, 20));
     ASSERT_EQ(presses.count(), 1);
     const QList<QVariant> arguments = presses.takeFirst();
-    const Dpi dpi = DpiOf(&box);
+    const Dpi dpi = DpiOf(&edit);
     EXPECT_EQ(arguments.at(0).toInt(), GetParam().buttonCode);
     EXPECT_EQ(arguments.at(1).toInt(), GetParam().shiftCode);
     EXPECT_DOUBLE_EQ(arguments.at(2).toDouble(), 10 * kTwipsPerInch / dpi.x);

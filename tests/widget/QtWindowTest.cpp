@@ -157,14 +157,15 @@ TEST_F(WindowTest, TopmostBandShowsTheWindowAndKeepsItsPlaceAndNativeWindow) {
 }
 
 TEST_F(WindowTest, ActiveControlIsTextBoxFollowsTheFocus) {
-    auto* box = new QtTextBox(&widget);
+    auto* edit = new ExactTextEdit(&widget);
+    QtTextBox box(*edit);
     auto* line = new QLineEdit(&widget);
     auto* button = new QPushButton(&widget);
     ShowAndSettle();
     QApplication::setActiveWindow(&widget);
     button->setFocus();
     EXPECT_FALSE(window.ActiveControlIsTextBox());
-    box->SetFocus();
+    box.SetFocus();
     EXPECT_TRUE(window.ActiveControlIsTextBox());
     line->setFocus();
     EXPECT_TRUE(window.ActiveControlIsTextBox());

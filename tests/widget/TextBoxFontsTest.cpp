@@ -69,7 +69,8 @@ TEST(FontStyles, AFamilyWithBoldAndItalicFacesTakesBoth) {
 
 class TextBoxFont : public testing::Test {
 protected:
-    QtTextBox box;
+    ExactTextEdit edit;
+    QtTextBox box{edit};
 };
 
 TEST_F(TextBoxFont, TakesAnInstalledNameAndReportsTheFamilyUsed) {
@@ -119,7 +120,7 @@ TEST_F(TextBoxFont, BoldAndItalicSwitchOnAndOff) {
     EXPECT_TRUE(box.SetFontItalic(true));
     EXPECT_TRUE(box.FontBold());
     EXPECT_TRUE(box.FontItalic());
-    EXPECT_TRUE(QFontInfo(box.font()).bold());
+    EXPECT_TRUE(QFontInfo(edit.font()).bold());
     EXPECT_TRUE(box.SetFontBold(false));
     EXPECT_TRUE(box.SetFontItalic(false));
     EXPECT_FALSE(box.FontBold());

@@ -15,15 +15,16 @@ using platform::qt::ToQString;
 Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
                                SecondaryWindows windows)
     : QWidget(nullptr),
-      texte1_(new platform::qt::QtTextBox(this)),
+      texte1_(new platform::qt::ExactTextEdit(this)),
       barreBoutons_(new QFrame(this)),
       commandeCopyright_(new QPushButton(ToQString(design::kCopyrightCaption), barreBoutons_)),
       commandeQuitter_(new QPushButton(ToQString(design::kQuitCaption), barreBoutons_)),
       form_(this),
+      note_(*texte1_),
       bar_(barreBoutons_),
       copyright_(commandeCopyright_),
       quit_(commandeQuitter_),
-      logic_({form_, *texte1_, bar_, quit_, copyright_}, services, state, windows),
+      logic_({form_, note_, bar_, quit_, copyright_}, services, state, windows),
       keyPreview_(this, [this](std::int16_t keyCode, std::int16_t shift) {
           logic_.Form_KeyDown(keyCode, shift);
       }) {
@@ -64,8 +65,9 @@ void Feuille1Window::BuildControls() {
 }
 
 void Feuille1Window::WireEvents() {
-    connect(texte1_, &platform::qt::QtTextBox::changed, this, [this] { logic_.Texte1_Change(); });
-    connect(texte1_, &platform::qt::QtTextBox::mouseDown, this,
+    connect(texte1_, &platform::qt::ExactTextEdit::changed, this,
+            [this] { logic_.Texte1_Change(); });
+    connect(texte1_, &platform::qt::ExactTextEdit::mouseDown, this,
             [this](int button, int shift, double x, double y) {
                 logic_.Texte1_MouseDown(static_cast<std::int16_t>(button),
                                         static_cast<std::int16_t>(shift), x, y);

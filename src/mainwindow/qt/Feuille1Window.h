@@ -31,7 +31,7 @@ public:
     void setVisible(bool visible) override;
 
     Feuille1& Logic() { return logic_; }
-    platform::qt::QtTextBox& Note() { return *texte1_; }
+    platform::qt::QtTextBox& Note() { return note_; }
     platform::qt::QtWindow& Form() { return form_; }
 
 protected:
@@ -45,12 +45,13 @@ private:
     void BuildControls();
     void WireEvents();
 
-    platform::qt::QtTextBox* texte1_;
+    platform::qt::ExactTextEdit* texte1_;
     QFrame* barreBoutons_;
     QPushButton* commandeCopyright_;
     QPushButton* commandeQuitter_;
 
     platform::qt::QtWindow form_;
+    platform::qt::QtTextBox note_;
     platform::qt::QtContainer bar_;
     platform::qt::QtControl copyright_;
     platform::qt::QtControl quit_;

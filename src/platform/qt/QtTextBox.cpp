@@ -1,335 +1,107 @@
 #include "platform/qt/QtTextBox.h"
 
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
-#include <QTextBlock>
-#include <algorithm>
+#include <QPalette>
 
-#include "platform/LineBreaks.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
-#include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
-namespace {
-
-// Changes the text box makes itself raise their change event once, when they are done.
-class OwnChange {
-public:
-    explicit OwnChange(int& depth) : depth_(depth) { ++depth_; }
-    ~OwnChange() { --depth_; }
-    OwnChange(const OwnChange&) = delete;
-    OwnChange& operator=(const OwnChange&) = delete;
-
-private:
-    int& depth_;
-};
-
-bool IsLineBreakKey(const QKeyEvent& event) {
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers others =
-        event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    return enter && others == Qt::NoModifier;
-}
-
-int ButtonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-int ClampedOffset(std::int64_t value, int lowest, int highest) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, lowest, highest));
-}
-
-}  // namespace
-
-QtTextBox::QtTextBox(QWidget* parent)
-    : QPlainTextEdit(parent), QtControl(this), model_(*document()) {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setTabChangesFocus(true);
-    // A new text box looks as one drawn at design time: white, black "Arial" 8.25 points,
-    // regular. A setting it then refuses leaves this look, never the toolkit's own.
-    QFont design(QStringLiteral("Arial"));
-    design.setPointSizeF(8.25);
-    setFont(design);
-    SetWidgetColor(*this, QPalette::Base, Rgb{255, 255, 255});
-    SetWidgetColor(*this, QPalette::Text, Rgb{0, 0, 0});
-    KeepSelectionColoursWhenInactive(*this);
-    connect(document(), &QTextDocument::contentsChange, this, &QtTextBox::OnContentsChange);
-}
-
-void QtTextBox::OnContentsChange(int /*position*/, int removed, int added) {
-    ++revision_;
-    model_.Invalidate();
-    if (ownChanges_ == 0 && (removed != 0 || added != 0)) {
-        emit changed();
-    }
-}
+QtTextBox::QtTextBox(ExactTextEdit& edit) : QtControl(&edit), edit_(edit) {}
 
 Text QtTextBox::GetText() const {
-    return model_.AllText();
-}
-
-std::int32_t QtTextBox::TextLength() const {
-    return model_.Index().TextLength();
+    return edit_.ExactText();
 }
 
 void QtTextBox::SetText(const Text& text) {
-    const bool differs = static_cast<std::size_t>(TextLength()) != text.size() || GetText() != text;
-    if (differs) {
-        const OwnChange own(ownChanges_);
-        model_.ReplaceAll(text);
-        ++revision_;
-    }
-    Select(0, 0);
-    if (differs) {
-        emit changed();
-    }
+    edit_.SetExactText(text);
 }
 
-std::optional<QtTextBox::ProgramSelection> QtTextBox::ValidProgramSelection() const {
-    if (!programSelection_ || programSelection_->revision != revision_) {
-        return std::nullopt;
-    }
-    const QTextCursor cursor = textCursor();
-    if (cursor.anchor() != programSelection_->anchor ||
-        cursor.position() != programSelection_->position) {
-        return std::nullopt;
-    }
-    return programSelection_;
-}
-
-void QtTextBox::Select(std::int64_t start, std::int64_t length) {
-    const OffsetIndex& index = model_.Index();
-    const int total = index.TextLength();
-    const int first = ClampedOffset(start, 0, total);
-    const int count = ClampedOffset(length, 0, total - first);
-    const int anchor = index.PositionAtOrBefore(first);
-    const int position = count == 0 ? anchor : index.PositionAtOrAfter(first + count);
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-    programSelection_ = ProgramSelection{first, count, anchor, position, revision_};
+std::int32_t QtTextBox::TextLength() const {
+    return edit_.ExactLength();
 }
 
 std::int32_t QtTextBox::SelStart() const {
-    if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
-        return selection->start;
-    }
-    return model_.Index().TextOffset(textCursor().selectionStart());
-}
-
-std::int32_t QtTextBox::SelLength() const {
-    if (const std::optional<ProgramSelection> selection = ValidProgramSelection()) {
-        return selection->length;
-    }
-    const QTextCursor cursor = textCursor();
-    const OffsetIndex& index = model_.Index();
-    return index.TextOffset(cursor.selectionEnd()) - index.TextOffset(cursor.selectionStart());
+    return edit_.SelectionStart();
 }
 
 void QtTextBox::SetSelStart(std::int32_t offset) {
-    Select(offset, 0);
+    edit_.Select(offset, 0);
+}
+
+std::int32_t QtTextBox::SelLength() const {
+    return edit_.SelectionLength();
 }
 
 void QtTextBox::SetSelLength(std::int32_t length) {
-    Select(SelStart(), length);
+    edit_.Select(edit_.SelectionStart(), length);
 }
 
 Text QtTextBox::SelText() const {
-    const int start = SelStart();
-    return model_.TextBetweenOffsets(start, start + SelLength());
+    return edit_.SelectedText();
 }
 
 void QtTextBox::SetSelText(const Text& text) {
-    const int start = SelStart();
-    const int end = start + SelLength();
-    const bool differs = model_.TextBetweenOffsets(start, end) != text;
-    if (differs) {
-        const OwnChange own(ownChanges_);
-        model_.ReplaceOffsets(start, end, text);
-        ++revision_;
-    }
-    Select(static_cast<std::int64_t>(start) + static_cast<std::int64_t>(text.size()), 0);
-    if (differs) {
-        emit changed();
-    }
+    edit_.ReplaceSelection(text);
 }
 
 Text QtTextBox::FontName() const {
-    return WidgetFontName(*this);
+    return WidgetFontName(edit_);
 }
 
 bool QtTextBox::SetFontName(const Text& name) {
-    return SetWidgetFontName(*this, name);
+    return SetWidgetFontName(edit_, name);
 }
 
 double QtTextBox::FontSize() const {
-    return font().pointSizeF();
+    return edit_.font().pointSizeF();
 }
 
 bool QtTextBox::SetFontSize(double points) {
-    return SetWidgetFontSize(*this, points);
+    return SetWidgetFontSize(edit_, points);
 }
 
 bool QtTextBox::FontBold() const {
-    return font().bold();
+    return edit_.font().bold();
 }
 
 bool QtTextBox::SetFontBold(bool bold) {
-    return SetWidgetFontStyle(*this, FontStyle::Bold, bold);
+    return SetWidgetFontStyle(edit_, FontStyle::Bold, bold);
 }
 
 bool QtTextBox::FontItalic() const {
-    return font().italic();
+    return edit_.font().italic();
 }
 
 bool QtTextBox::SetFontItalic(bool italic) {
-    return SetWidgetFontStyle(*this, FontStyle::Italic, italic);
+    return SetWidgetFontStyle(edit_, FontStyle::Italic, italic);
 }
 
 Rgb QtTextBox::ForeColor() const {
-    return WidgetColor(*this, QPalette::Text);
+    return WidgetColor(edit_, QPalette::Text);
 }
 
 void QtTextBox::SetForeColor(Rgb color) {
-    SetWidgetColor(*this, QPalette::Text, color);
+    SetWidgetColor(edit_, QPalette::Text, color);
 }
 
 Rgb QtTextBox::BackColor() const {
-    return WidgetColor(*this, QPalette::Base);
+    return WidgetColor(edit_, QPalette::Base);
 }
 
 void QtTextBox::SetBackColor(Rgb color) {
-    SetWidgetColor(*this, QPalette::Base, color);
+    SetWidgetColor(edit_, QPalette::Base, color);
 }
 
 void QtTextBox::SetFocus() {
-    setFocus(Qt::OtherFocusReason);
+    edit_.setFocus(Qt::OtherFocusReason);
 }
 
 bool QtTextBox::HasFocus() const {
-    return hasFocus();
+    return edit_.hasFocus();
 }
 
 void QtTextBox::Refresh() {
-    viewport()->repaint();
-}
-
-void QtTextBox::InsertTypedLineBreak() {
-    QTextCursor cursor = textCursor();
-    cursor.insertBlock(QTextBlockFormat(), BreakDocument::FormatOf(BreakKind::CrLf));
-    setTextCursor(cursor);
-    ensureCursorVisible();
-}
-
-void QtTextBox::StepOverSoftBreak(const QKeyEvent& event) {
-    QTextCursor cursor = textCursor();
-    if (cursor.hasSelection()) {
-        return;
-    }
-    // A soft break stands for no character: the key deletes the character beyond it.
-    const int start = cursor.position();
-    if (event.key() == Qt::Key_Backspace) {
-        while (cursor.atBlockStart() && cursor.block().blockNumber() > 0 &&
-               BreakDocument::KindOf(cursor.block()) == BreakKind::Soft) {
-            cursor.setPosition(cursor.position() - 1);
-        }
-    } else if (event.key() == Qt::Key_Delete) {
-        while (cursor.atBlockEnd() && cursor.block().next().isValid() &&
-               BreakDocument::KindOf(cursor.block().next()) == BreakKind::Soft) {
-            cursor.setPosition(cursor.position() + 1);
-        }
-    }
-    if (cursor.position() != start) {
-        setTextCursor(cursor);
-    }
-}
-
-void QtTextBox::keyPressEvent(QKeyEvent* event) {
-    if (!isReadOnly()) {
-        if (IsLineBreakKey(*event)) {
-            InsertTypedLineBreak();
-            event->accept();
-            return;
-        }
-        StepOverSoftBreak(*event);
-    }
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void QtTextBox::mousePressEvent(QMouseEvent* event) {
-    QPlainTextEdit::mousePressEvent(event);
-    const int button = ButtonCode(event->button());
-    if (button == 0) {
-        return;
-    }
-    const Dpi dpi = DpiOf(this);
-    emit mouseDown(button, ShiftCode(event->modifiers()),
-                   event->position().x() * kTwipsPerInch / dpi.x,
-                   event->position().y() * kTwipsPerInch / dpi.y);
-}
-
-void QtTextBox::dropEvent(QDropEvent* event) {
-    // During a drop the document is inside Qt's own edit block: the dropped text goes where
-    // the document cursor is, not to a selection the program set.
-    dropping_ = true;
-    QPlainTextEdit::dropEvent(event);
-    dropping_ = false;
-}
-
-QMimeData* QtTextBox::createMimeDataFromSelection() const {
-    Text selected;
-    if (ValidProgramSelection()) {
-        selected = SelText();
-    } else {
-        const QTextCursor cursor = textCursor();
-        selected = model_.TextBetweenPositions(cursor.selectionStart(), cursor.selectionEnd());
-    }
-    // Copies, cuts and drags leave with the desktop's LF line breaks.
-    auto* data = new QMimeData;
-    data->setText(ToQString(WithLfBreaks(selected)));
-    return data;
-}
-
-void QtTextBox::insertFromMimeData(const QMimeData* source) {
-    if (source == nullptr || !source->hasText() || isReadOnly()) {
-        return;
-    }
-    // Pastes and drops come in with the note's CR LF line breaks.
-    const Text text = WithCrLfBreaks(ToText(source->text()));
-    if (!dropping_ && ValidProgramSelection()) {
-        const int start = SelStart();
-        model_.ReplaceOffsets(start, start + SelLength(), text);
-        ++revision_;
-        Select(static_cast<std::int64_t>(start) + static_cast<std::int64_t>(text.size()), 0);
-    } else {
-        QTextCursor cursor = textCursor();
-        const int caret =
-            model_.ReplacePositions(cursor.selectionStart(), cursor.selectionEnd(), text);
-        cursor.setPosition(caret);
-        setTextCursor(cursor);
-    }
-    ensureCursorVisible();
+    edit_.viewport()->repaint();
 }
 
 }  // namespace platform::qt

@@ -1,33 +1,21 @@
 #pragma once
 
-#include <QPalette>
-#include <QPlainTextEdit>
-#include <optional>
-
 #include "platform/TextBox.h"
-#include "platform/qt/BreakDocument.h"
+#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtControl.h"
-#include "platform/qt/TextBoxFonts.h"
 
 namespace platform::qt {
 
-// The multi-line text box: word wrap, a vertical scroll bar only, the selection still shown
-// when the box loses the focus, and Tab moving the focus on as in the toolkit's text boxes.
-//
-// The text is exactly what was written into it: CR LF, a lone CR and a lone LF each show as
-// one line break, every other character stays as it was (see BreakDocument). Enter inserts
-// CR LF; deleting a typed line break removes both characters. Offsets count characters of the
-// text, a CR LF pair counting two; a selection the program sets reads back exactly, even
-// between the CR and the LF of a pair, for as long as nothing moved it.
-//
-// The box's own cut, copy, paste, drag and drop carry the exact characters but for the line
-// breaks, which leave with the desktop's LF and come in with the note's CR LF. Its standard
-// context menu is left as Qt makes it: whoever owns the box decides whether it shows.
-class QtTextBox : public QPlainTextEdit, public QtControl, public TextBox {
-    Q_OBJECT
-
+// The program's text box over an ExactTextEdit, placed in twips as every other control. The
+// widget raises the change and mouse-down events as its signals; whoever builds the window
+// wires them. The widget belongs to its parent and must outlive the adapter, as a window's
+// child widgets outlive the window's members.
+class QtTextBox : public QtControl, public TextBox {
 public:
-    explicit QtTextBox(QWidget* parent = nullptr);
+    explicit QtTextBox(ExactTextEdit& edit);
+
+    // For whoever builds the window: to lay the widget out, wire its signals, send it events.
+    ExactTextEdit* Widget() const { return &edit_; }
 
     Text GetText() const override;
     void SetText(const Text& text) override;
@@ -43,7 +31,7 @@ public:
     Text Tag() const override { return tag_; }
     void SetTag(const Text& tag) override { tag_ = tag; }
 
-    // The family actually used, which for an alias such as Arial is the font that answers it.
+    // The name the box was given, as the font database spells it, even where another face draws it.
     Text FontName() const override;
     bool SetFontName(const Text& name) override;
     double FontSize() const override;
@@ -62,43 +50,9 @@ public:
     bool HasFocus() const override;
     void Refresh() override;
 
-signals:
-    // After every change of the text, typed or written by the program; not for a write that
-    // leaves the text as it was.
-    void changed();
-    // A mouse button pressed on the text: button 1 left, 2 right, 4 middle; shift bits 1 Shift,
-    // 2 Ctrl, 4 Alt; the place in twips from the text area's top left corner.
-    void mouseDown(int button, int shift, double xTwips, double yTwips);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
-
 private:
-    // A selection the program set, with the document cursor it became.
-    struct ProgramSelection {
-        int start;
-        int length;
-        int anchor;
-        int position;
-        unsigned revision;
-    };
-
-    void OnContentsChange(int position, int removed, int added);
-    std::optional<ProgramSelection> ValidProgramSelection() const;
-    void Select(std::int64_t start, std::int64_t length);
-    void InsertTypedLineBreak();
-    void StepOverSoftBreak(const QKeyEvent& event);
-
-    BreakDocument model_;
+    ExactTextEdit& edit_;
     Text tag_;
-    int ownChanges_ = 0;
-    unsigned revision_ = 0;
-    bool dropping_ = false;
-    std::optional<ProgramSelection> programSelection_;
 };
 
 }  // namespace platform::qt

@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtText.h"
-#include "platform/qt/QtTextBox.h"
 
 namespace platform::qt {
 
@@ -285,7 +285,8 @@ void QtWindow::SetTopmostBand(bool topmost) {
 
 bool QtWindow::ActiveControlIsTextBox() const {
     QWidget* focus = window_ ? window_->focusWidget() : nullptr;
-    return qobject_cast<QtTextBox*>(focus) != nullptr || qobject_cast<QLineEdit*>(focus) != nullptr;
+    return qobject_cast<ExactTextEdit*>(focus) != nullptr ||
+           qobject_cast<QLineEdit*>(focus) != nullptr;
 }
 
 bool QtWindow::eventFilter(QObject* watched, QEvent* event) {

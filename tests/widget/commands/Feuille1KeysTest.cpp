@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_F(Feuille1Keys, TypedKeysArriveOnceAndShiftF1ThenCtrlF1ConvertAndGiveBack) {
-    QTest::keyClicks(&window.Note(), QStringLiteral("ab"));
+    QTest::keyClicks(window.Note().Widget(), QStringLiteral("ab"));
     Press(Qt::Key_Return);
-    QTest::keyClicks(&window.Note(), QStringLiteral("cd"));
+    QTest::keyClicks(window.Note().Widget(), QStringLiteral("cd"));
     ASSERT_EQ(window.Note().GetText(), u"ab\r\ncd");
 
     Press(Qt::Key_F1, Qt::ShiftModifier);
@@ -52,7 +52,7 @@ TEST_F(Feuille1Keys, CtrlASelectsTheNoteFromTheQuitButtonAndTheNoteStillGetsTheK
     ASSERT_NE(quit, nullptr);
     quit->setFocus();
     Press(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(window.Note().hasFocus());
+    EXPECT_TRUE(window.Note().Widget()->hasFocus());
     EXPECT_EQ(window.Note().SelLength(), 8);
     EXPECT_EQ(window.Note().GetText(), u"une note");
 }
@@ -119,7 +119,7 @@ TEST_F(Feuille1FontChooser, F11OpensQtsChooserInFrenchAndTheChoiceReachesTheNote
 }
 
 TEST_F(Feuille1FontChooser, OkOnTheUntouchedChooserKeepsTheNotesFaceAndSavedName) {
-    const QString faceBefore = QFontInfo(window.Note().font()).family();
+    const QString faceBefore = QFontInfo(window.Note().Widget()->font()).family();
     WhenModalOpens([](QWidget* modal) {
         auto* dialog = qobject_cast<QFontDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -127,7 +127,7 @@ TEST_F(Feuille1FontChooser, OkOnTheUntouchedChooserKeepsTheNotesFaceAndSavedName
     });
     Press(Qt::Key_F11);
     EXPECT_EQ(window.Note().FontName(), u"Arial");
-    EXPECT_EQ(QFontInfo(window.Note().font()).family(), faceBefore);
+    EXPECT_EQ(QFontInfo(window.Note().Widget()->font()).family(), faceBefore);
     EXPECT_EQ(window.Note().FontSize(), 11);
     EXPECT_EQ(state.Global.FontSizePt, 11);
     window.Logic().Commande_quitter_Click();

@@ -32,7 +32,7 @@ TEST_F(Feuille1Window, StartsVisibleInTheFirstRunLook) {
     EXPECT_EQ(window.Note().ForeColor(), (Rgb{0, 0, 0}));
     EXPECT_EQ(window.Note().FontName(), u"Arial");
     EXPECT_EQ(window.Note().FontSize(), 11);
-    EXPECT_TRUE(window.Note().hasFocus());
+    EXPECT_TRUE(window.Note().Widget()->hasFocus());
     // The caption is the executable's name with a capital first letter.
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Papirel"));
     EXPECT_EQ(app.Title(), u"Papirel");
@@ -86,7 +86,7 @@ TEST_F(Feuille1Window, NoteFillsTheClientAreaAboveTheBarAndFollowsResizes) {
         EXPECT_NEAR(c.Commande_quitter.Left(), (c.BarreBoutons.Width() - 1215) / 2, 15);
         EXPECT_NEAR(c.Commande_Copyright.Left() + 300, c.BarreBoutons.ScaleWidth() - 100, 15);
         const QWidget* bar = window.findChild<QPushButton*>()->parentWidget();
-        EXPECT_EQ(window.Note().geometry().bottom() + 1, bar->y());
+        EXPECT_EQ(window.Note().Widget()->geometry().bottom() + 1, bar->y());
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(Feuille1Window, AnUnloadedWindowNeverShowsAgain) {
 }
 
 TEST_F(Feuille1Window, TypedNoteIsWrittenOnceByTheCloseBox) {
-    QTest::keyClicks(&window.Note(), QStringLiteral("abc"));
+    QTest::keyClicks(window.Note().Widget(), QStringLiteral("abc"));
     window.close();
     window.close();
     QApplication::processEvents();

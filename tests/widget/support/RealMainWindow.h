@@ -63,7 +63,7 @@ protected:
         }
         window.Start();
         QApplication::processEvents();
-        window.Note().setFocus();
+        window.Note().Widget()->setFocus();
     }
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <cstdint>
+#include <optional>
+
+#include "platform/Text.h"
+#include "platform/qt/BreakDocument.h"
+
+namespace platform::qt {
+
+// The note's editor widget: word wrap, a vertical scroll bar only, the selection still shown
+// when it loses the focus, Tab moving the focus on as in the toolkit's text boxes, and the look
+// of a text box drawn at design time (white, black "Arial" 8.25 points, regular).
+//
+// The text is exactly what was written into it: CR LF, a lone CR and a lone LF each show as
+// one line break, every other character stays as it was (see BreakDocument). Enter inserts
+// CR LF; deleting a typed line break removes both characters. Offsets count characters of the
+// text, a CR LF pair counting two; a selection the program sets reads back exactly, even
+// between the CR and the LF of a pair, for as long as nothing moved it.
+//
+// Its own cut, copy, paste, drag and drop carry the exact characters but for the line breaks,
+// which leave with the desktop's LF and come in with the note's CR LF. Its standard context
+// menu is left as Qt makes it: whoever owns the widget decides whether it shows.
+class ExactTextEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ExactTextEdit(QWidget* parent = nullptr);
+
+    Text ExactText() const;
+    std::int32_t ExactLength() const;
+    // Replaces the whole text (which clears the undo history) and puts the caret at its start.
+    void SetExactText(const Text& text);
+
+    // The selection in text offsets.
+    std::int32_t SelectionStart() const;
+    std::int32_t SelectionLength() const;
+    Text SelectedText() const;
+    // Selects `length` characters from `start`, each clamped into the text.
+    void Select(std::int64_t start, std::int64_t length);
+    // Replaces the selection, or inserts at the caret when nothing is selected, and leaves the
+    // caret just after the new text.
+    void ReplaceSelection(const Text& text);
+
+signals:
+    // After every change of the text, typed or written by the program; not for a write that
+    // leaves the text as it was.
+    void changed();
+    // A mouse button pressed on the text: button 1 left, 2 right, 4 middle; shift bits 1 Shift,
+    // 2 Ctrl, 4 Alt; the place in twips from the text area's top left corner.
+    void mouseDown(int button, int shift, double xTwips, double yTwips);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // A selection the program set, with the document cursor it became.
+    struct ProgramSelection {
+        int start;
+        int length;
+        int anchor;
+        int position;
+        unsigned revision;
+    };
+
+    void OnContentsChange(int position, int removed, int added);
+    std::optional<ProgramSelection> ValidProgramSelection() const;
+    void InsertTypedLineBreak();
+    void StepOverSoftBreak(const QKeyEvent& event);
+
+    BreakDocument model_;
+    // How deep the widget is in writes of its own, whose change signal waits for their end.
+    int ownChanges_ = 0;
+    // Counts the document's changes, so that a program selection made before one is not trusted.
+    unsigned revision_ = 0;
+    bool dropping_ = false;
+    std::optional<ProgramSelection> programSelection_;
+};
+
+}  // namespace platform::qt
