@@ -1,5 +1,7 @@
 #include "mainwindow/win32/Feuille1Window.h"
 
+#include <utility>
+
 #include "mainwindow/Feuille1Design.h"
 
 namespace mainwindow::win32 {
@@ -7,7 +9,8 @@ namespace mainwindow::win32 {
 Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
                                SecondaryWindows windows)
     : form_(u""),
-      barFont_(L"MS Sans Serif", 8.25, true, form_.Handle()),
+      barFont_(std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true,
+                                                            form_.Handle())),
       texte1_(form_.Handle()),
       barreBoutons_(form_.Handle(), true),
       commandeCopyright_(barreBoutons_.Handle(), platform::Text(design::kCopyrightCaption)),
@@ -31,15 +34,40 @@ Feuille1Window::~Feuille1Window() {
 void Feuille1Window::BuildControls() {
     form_.SetIconFromResource(kIconResource);
     form_.SetClientSize(design::kClientWidth, design::kClientHeight);
+    ApplyBarFont();
+    PlaceBar();
+    // The tab order is the order the controls were made in: the note, "©", then Quit.
+    focused_ = texte1_.Handle();
+}
+
+void Feuille1Window::ApplyBarFont() {
     for (const HWND control :
          {barreBoutons_.Handle(), commandeCopyright_.Handle(), commandeQuitter_.Handle()}) {
-        barFont_.ApplyTo(control);
+        barFont_->ApplyTo(control);
     }
+}
+
+// The bar's height and the buttons' sizes are the design's; the layout places the rest.
+void Feuille1Window::PlaceBar() {
     platform::MoveTo(barreBoutons_, design::kBarreBoutons);
     platform::MoveTo(commandeCopyright_, design::kCommandeCopyright);
     platform::MoveTo(commandeQuitter_, design::kCommandeQuitter);
-    // The tab order is the order the controls were made in: the note, "©", then Quit.
-    focused_ = texte1_.Handle();
+}
+
+// Moved to a monitor of another resolution, the window takes the size the system proposes
+// and its fonts and controls are made again for the new resolution, so that they keep their
+// sizes in twips, that is on the screen.
+void Feuille1Window::ChangeResolution(const RECT& suggested) {
+    auto font =
+        std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true, form_.Handle());
+    std::swap(barFont_, font);
+    ApplyBarFont();
+    texte1_.SetFontSize(texte1_.FontSize());
+    PlaceBar();
+    ::SetWindowPos(form_.Handle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    logic_.LayoutControls();
 }
 
 void Feuille1Window::WireEvents() {
@@ -108,6 +136,9 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
             // Enter or Esc on the note, which the dialog keys would make OK or Cancel: the
             // window has neither.
             return lParam == 0;
+        case WM_DPICHANGED:
+            ChangeResolution(*reinterpret_cast<const RECT*>(lParam));
+            return true;
         case WM_QUERYENDSESSION:
             result = TRUE;
             return true;

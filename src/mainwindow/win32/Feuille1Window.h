@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "commands/win32/KeyPreview.h"
 #include "mainwindow/Feuille1.h"
 #include "platform/win32/Win32Buttons.h"
@@ -43,10 +45,14 @@ private:
     void BuildControls();
     void WireEvents();
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void ApplyBarFont();
+    void PlaceBar();
+    void ChangeResolution(const RECT& suggested);
 
     // The window first: its controls are destroyed before it, and the fonts after them.
     platform::win32::Win32Window form_;
-    platform::win32::Win32Font barFont_;
+    // Made anew when the window moves to a monitor of another resolution.
+    std::unique_ptr<platform::win32::Win32Font> barFont_;
     platform::win32::Win32TextBox texte1_;
     platform::win32::Win32Panel barreBoutons_;
     platform::win32::Win32CommandButton commandeCopyright_;

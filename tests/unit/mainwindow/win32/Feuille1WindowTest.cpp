@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "mainwindow/Feuille1Design.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/win32/MessagePump.h"
 #include "support/MemoryAboutBox.h"
@@ -76,6 +77,26 @@ TEST_F(Win32Feuille1Test, TheMessageLoopPreviewsKeysForTheNoteUntilTheProgramEnd
     EXPECT_EQ(window.Run(), 7);
     EXPECT_FALSE(Topmost()) << "F12 left the topmost band";
     EXPECT_EQ(state.Global.AlwaysOnTop, 0);
+}
+
+TEST_F(Win32Feuille1Test, AnotherResolutionTakesTheProposedFrameAndLaysOutAgain) {
+    window.Start();
+    const double fontSize = window.Note().FontSize();
+    RECT proposed{100, 80, 700, 580};
+    Send(WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&proposed));
+    RECT frame{};
+    ::GetWindowRect(window.Form().Handle(), &frame);
+    EXPECT_EQ(frame.left, 100);
+    EXPECT_EQ(frame.top, 80);
+    EXPECT_EQ(frame.right - frame.left, 600);
+    EXPECT_EQ(frame.bottom - frame.top, 500);
+    const auto& controls = window.Logic().Controls();
+    EXPECT_EQ(controls.Texte1.Width(), window.Form().ScaleWidth());
+    EXPECT_EQ(controls.Texte1.Height() + controls.BarreBoutons.Height(),
+              window.Form().ScaleHeight());
+    // The design's height to the pixel.
+    EXPECT_NEAR(controls.BarreBoutons.Height(), mainwindow::design::kBarreBoutons.height, 15);
+    EXPECT_EQ(window.Note().FontSize(), fontSize);
 }
 
 TEST_F(Win32Feuille1Test, QuitSavesTheSettingsAndEndsTheProgram) {
