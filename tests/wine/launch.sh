@@ -7,6 +7,8 @@
 WINE_ROOT=$(cat "$PAPIREL_WINE_STATE")
 # The program keeps its name with its extension, as on Windows.
 mv "$E2E_DIR/papirel" "$E2E_DIR/papirel.exe"
+# shellcheck disable=SC2034 # for the tests that source the harness
+PROGRAM_FILE="$E2E_DIR/papirel.exe"
 # The superuser writes any folder whatever its permission bits, which Wine maps the Windows
 # rights onto: the program runs as the unprivileged user that owns the prefix (a test's own
 # run_as is that user already), and the test's folder is open to it until a test closes it.
@@ -18,6 +20,14 @@ fi
 # shellcheck disable=SC2034 # the harness starts this in place of the Linux program
 papirel_exe="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/start-papirel.sh"
 export WINE_ROOT WINE_USER E2E_DIR
+
+# Another copy in folder $1 runs under Wine as the test's one does, the folder open to it.
+launch_copy_in() {
+    [ -n "$WINE_USER" ] && chmod 777 "$1"
+    E2E_DIR=$1 "$papirel_exe" >"$2" 2>&1 &
+    # shellcheck disable=SC2034 # for the tests that source the harness
+    OTHER_PID=$!
+}
 
 # The prefix's server, left running by an earlier test on another display, would hand that
 # display on to this test's windows: each test starts it afresh and ends it.
