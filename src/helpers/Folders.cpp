@@ -7,9 +7,10 @@ platform::Text FolderOf(const platform::Text& path, char16_t separator) {
     return last == platform::Text::npos ? platform::Text() : path.substr(0, last + 1);
 }
 
-bool MakeFolderOf(platform::FileSystem& files, const platform::Text& path, char16_t separator) {
+platform::FileDone MakeFolderOf(platform::FileSystem& files, const platform::Text& path,
+                                char16_t separator) {
     const platform::Text folder = FolderOf(path, separator);
-    return folder.empty() || files.CreateFolders(folder);
+    return folder.empty() ? platform::FileDone() : files.CreateFolders(folder);
 }
 
 }  // namespace helpers

@@ -9,7 +9,8 @@ namespace helpers {
 platform::Text FolderOf(const platform::Text& path, char16_t separator);
 
 // Makes the folder that a file is about to be written into, when it is missing, so that the
-// first save of an installed copy creates its folders. True when the folder is there.
-bool MakeFolderOf(platform::FileSystem& files, const platform::Text& path, char16_t separator);
+// first save of an installed copy creates its folders. Done when the folder is there.
+platform::FileDone MakeFolderOf(platform::FileSystem& files, const platform::Text& path,
+                                char16_t separator);
 
 }  // namespace helpers

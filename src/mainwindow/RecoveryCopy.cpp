@@ -22,7 +22,7 @@ bool Damaged(const platform::Bytes& bytes, const platform::DecodedText& decoded)
 
 std::optional<platform::DecodedText> ReadCopy(platform::FileSystem& files, const Text& path) {
     try {
-        const std::optional<platform::Bytes> bytes = files.ReadAll(path);
+        const platform::FileResult<platform::Bytes> bytes = files.ReadAll(path);
         if (!bytes || bytes->empty()) {
             return std::nullopt;
         }
@@ -77,11 +77,15 @@ void RecoveryCopy::SetAside() {
         const Text aside =
             path_ + u".damaged" +
             (attempt == 1 ? Text() : u"-" + platform::Ascii(std::to_string(attempt)));
-        if (services_.files.RenameWithoutReplacing(path_, aside)) {
+        const platform::FileDone renamed = services_.files.RenameWithoutReplacing(path_, aside);
+        if (renamed) {
             return;
         }
         if (!services_.files.Size(aside)) {
-            break;  // the name was free: the folder refuses the rename itself
+            // The name was free: the folder refuses the rename itself, and this run goes without
+            // a recovery copy, which nobody is told of but the log.
+            services_.log.FileFailure(renamed.Error());
+            break;
         }
     }
     mayWrite_ = false;

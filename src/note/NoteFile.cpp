@@ -11,8 +11,8 @@ std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path)
 }
 
 void NoteFile::ReadNoteFile(const platform::Text& path) {
-    const std::optional<platform::Bytes> bytes = services_.files.ReadAll(path);
-    if (!bytes) {
+    const platform::FileResult<platform::Bytes> bytes = services_.files.ReadAll(path);
+    if (!services_.log.Succeeded(bytes)) {
         ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
         return;
     }
@@ -32,8 +32,11 @@ bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
     const char16_t separator = services_.app.PathSeparator();
-    if (!helpers::MakeFolderOf(services_.files, path, separator) ||
-        !services_.files.WriteAll(path, platform::EncodeText(text, encoding))) {
+    const platform::FileDone written =
+        helpers::MakeFolderOf(services_.files, path, separator).Then([&] {
+            return services_.files.WriteAll(path, platform::EncodeText(text, encoding));
+        });
+    if (!services_.log.Succeeded(written)) {
         return false;
     }
     encoding_ = encoding;

@@ -24,15 +24,16 @@ public:
         : services_(services), note_(note) {}
 
     // Puts the whole file in the box; the flag ends "False". A file that cannot be read is
-    // reported and the box keeps what it held.
+    // reported, its reason logged, and the box keeps what it held.
     void ReadNoteFile(const platform::Text& path);
 
     // Writes the whole text; the flag becomes "False" once the file is safely replaced. A
-    // failed write is reported and leaves both the old file and the flag as they were.
+    // failed write is reported, its reason logged, and leaves both the old file and the flag
+    // as they were.
     void WriteNoteFile(const platform::Text& path);
 
-    // The same write without a word to the user, for when no window can be shown; true when
-    // the file now holds the text.
+    // The same write without a word to the user, for when no window can be shown, its
+    // failure only logged; true when the file now holds the text.
     bool WriteNoteFileQuietly(const platform::Text& path);
 
     // Puts a text saved elsewhere (the recovery copy) in the box, in place of the file's: the

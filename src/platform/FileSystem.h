@@ -4,35 +4,39 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileResult.h"
 #include "platform/Text.h"
 
 namespace platform {
 
 using Bytes = std::string;
 
-// Whole-file access. Files are opened and closed within each call; nothing stays open.
+// Whole-file access. Files are opened and closed within each call; nothing stays open. An
+// operation that fails says why (see FileResult.h); the questions answer yes or no.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // The file's bytes, or nothing when it cannot be opened or read.
-    virtual std::optional<Bytes> ReadAll(const Text& path) = 0;
+    // The file's bytes, or why it cannot be opened or read.
+    virtual FileResult<Bytes> ReadAll(const Text& path) = 0;
     // Replaces the file's content so that a failure at any point leaves the old file whole:
     // the bytes go to a temporary file in the same folder, reach the disk, and the temporary
     // file is renamed over the target. A file that exists but may not be written is refused.
-    virtual bool WriteAll(const Text& path, const Bytes& bytes) = 0;
+    virtual FileDone WriteAll(const Text& path, const Bytes& bytes) = 0;
     // The look-up of ordinary files: folders, hidden and system files are not found.
     virtual bool IsOrdinaryFile(const Text& path) = 0;
     // The size in bytes of a regular file (following links), or nothing.
     virtual std::optional<std::uint64_t> Size(const Text& path) = 0;
-    // Removes a file; true when it is gone, also when it was not there.
-    virtual bool Remove(const Text& path) = 0;
-    // Gives a file another name in the same folder; refused when the new name is taken.
-    virtual bool RenameWithoutReplacing(const Text& from, const Text& to) = 0;
+    // Removes a file; done when it is gone, also when it was not there.
+    virtual FileDone Remove(const Text& path) = 0;
+    // Gives a file another name in the same folder; refused when the new name is taken. The
+    // error names the file that was to be renamed.
+    virtual FileDone RenameWithoutReplacing(const Text& from, const Text& to) = 0;
     // Whether this user may create files in the folder: an existing folder only.
     virtual bool IsWritableFolder(const Text& folder) = 0;
     // Makes the folder and the missing folders above it, each open to this user alone, as the
-    // XDG base-directory rules ask. True when the folder exists afterwards, made or not.
-    virtual bool CreateFolders(const Text& folder) = 0;
+    // XDG base-directory rules ask. Done when the folder exists afterwards, made or not; else
+    // the error names the folder that could not be made.
+    virtual FileDone CreateFolders(const Text& folder) = 0;
 };
 
 }  // namespace platform

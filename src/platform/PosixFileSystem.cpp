@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/PosixFileError.h"
 #include "platform/TextCodec.h"
 
 namespace platform {
@@ -41,11 +42,26 @@ private:
     int fd_;
 };
 
-std::optional<std::string> NativePath(const Text& path) {
-    if (path.empty() || path.find(u'\0') != Text::npos) {
-        return std::nullopt;
+// The error of the call that just failed.
+FileError LastError(const FileAttempt& attempt) {
+    return SystemError(attempt, errno);
+}
+
+FileResult<std::string> NativePath(const FileAttempt& attempt) {
+    const Text& path = attempt.path;
+    std::optional<std::string> native;
+    if (!path.empty() && path.find(u'\0') == Text::npos) {
+        native = EncodeStrictUtf8(path);
     }
-    return EncodeStrictUtf8(path);
+    if (!native) {
+        return attempt.Refused(FileFault::BadName, u"the path names no file");
+    }
+    return *native;
+}
+
+FileError NotARegularFile(const FileAttempt& attempt, const struct stat& status) {
+    return S_ISDIR(status.st_mode) ? SystemError(attempt, EISDIR)
+                                   : attempt.Refused(FileFault::NotAFile, u"not a regular file");
 }
 
 std::string FolderOf(const std::string& path) {
@@ -61,12 +77,13 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<std::string> ReadLink(const std::string& link, std::size_t sizeHint) {
+FileResult<std::string> ReadLink(const FileAttempt& attempt, const std::string& link,
+                                 std::size_t sizeHint) {
     std::string target(sizeHint + 1, '\0');
     for (;;) {
         const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
         if (length < 0) {
-            return std::nullopt;
+            return LastError(attempt);
         }
         if (static_cast<std::size_t>(length) < target.size()) {
             target.resize(static_cast<std::size_t>(length));
@@ -77,28 +94,42 @@ std::optional<std::string> ReadLink(const std::string& link, std::size_t sizeHin
 }
 
 // The file that writing `path` really changes: symbolic links are followed to their end,
-// which may not exist yet. Nothing when a link cannot be read or the links loop.
-std::optional<std::string> FinalTarget(std::string path) {
+// which may not exist yet. An error when a link cannot be read or the links loop.
+FileResult<std::string> FinalTarget(const FileAttempt& attempt, std::string path) {
     for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0) {
-            return errno == ENOENT ? std::optional(path) : std::nullopt;
+            return errno == ENOENT ? FileResult(path) : LastError(attempt);
         }
         if (!S_ISLNK(status.st_mode)) {
             return path;
         }
-        const auto link = ReadLink(path, static_cast<std::size_t>(status.st_size));
-        if (!link || link->empty()) {
-            return std::nullopt;
+        const auto link = ReadLink(attempt, path, static_cast<std::size_t>(status.st_size));
+        if (!link) {
+            return link.Error();
+        }
+        if (link->empty()) {
+            return SystemError(attempt, ENOENT);
         }
         path = link->front() == '/' ? *link : FolderOf(path) + "/" + *link;
     }
-    return std::nullopt;
+    return SystemError(attempt, ELOOP);
 }
 
-bool MayReplace(const std::string& path, const struct stat& status) {
-    const bool anyWriteBit = (status.st_mode & 0222) != 0;
-    return S_ISREG(status.st_mode) && anyWriteBit && ::access(path.c_str(), W_OK) == 0;
+// The system's verdict first, so that a user who may not write the file reads its reason;
+// the superuser, whom it lets pass, is stopped by the permission bits alone.
+FileDone MayReplace(const FileAttempt& attempt, const std::string& path,
+                    const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) {
+        return NotARegularFile(attempt, status);
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return LastError(attempt);
+    }
+    if ((status.st_mode & 0222) == 0) {
+        return attempt.Refused(FileFault::Denied, u"the file is read-only (no write permission)");
+    }
+    return {};
 }
 
 // The process's umask as the kernel reports it, read without changing it: setting it and
@@ -130,19 +161,22 @@ mode_t CurrentUmask() {
     return mask;
 }
 
-bool WriteFully(int fd, const Bytes& bytes) {
+FileDone WriteFully(const FileAttempt& attempt, int fd, const Bytes& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        if (count <= 0) {
-            return false;
+        if (count < 0) {
+            return LastError(attempt);
+        }
+        if (count == 0) {
+            return SystemError(attempt, ENOSPC);  // nothing written and no reason: no room
         }
         written += static_cast<std::size_t>(count);
     }
-    return true;
+    return {};
 }
 
 // Gives the new file the old one's owner and permission bits. Only the superuser may always
@@ -157,47 +191,72 @@ bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t ma
 }
 
 // Makes the rename itself durable. A file system that cannot sync folders says EINVAL.
-bool SyncFolder(const std::string& folder) {
+FileDone SyncFolder(const FileAttempt& attempt, const std::string& folder) {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return true;  // the new file is in place; a folder we may not open cannot be synced
+        return {};  // the new file is in place; a folder we may not open cannot be synced
     }
-    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        return LastError(attempt);
+    }
+    return {};
 }
 
-bool ReplaceAtomically(const std::string& target, const Bytes& bytes,
+// The temporary file's content, attributes and flush, each step's error kept.
+FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& bytes,
                        const std::optional<struct stat>& old, mode_t maskAtStart) {
+    FileDone filled = WriteFully(attempt, fd.get(), bytes);
+    if (filled && !TakeOverAttributes(fd.get(), old, maskAtStart)) {
+        filled = LastError(attempt);
+    }
+    if (filled && ::fsync(fd.get()) != 0) {
+        filled = LastError(attempt);
+    }
+    // Space may be taken for good only as the file closes, on network file systems.
+    if (!fd.Close() && filled) {
+        filled = LastError(attempt);
+    }
+    return filled;
+}
+
+FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target,
+                           const Bytes& bytes, const std::optional<struct stat>& old,
+                           mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
     std::string temporary = folder + "/.papirel-XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        return false;
+        return LastError(attempt);
     }
-    bool ok = WriteFully(fd.get(), bytes) && TakeOverAttributes(fd.get(), old, maskAtStart) &&
-              ::fsync(fd.get()) == 0;
-    ok = fd.Close() && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    FileDone replaced = FillTemporary(attempt, fd, bytes, old, maskAtStart);
+    if (replaced && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        replaced = LastError(attempt);
+    }
+    if (!replaced) {
         ::unlink(temporary.c_str());
-        return false;
+        return replaced;
     }
-    return SyncFolder(folder);
+    return SyncFolder(attempt, folder);
 }
 
 }  // namespace
 
 PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
 
-std::optional<Bytes> PosixFileSystem::ReadAll(const Text& path) {
-    const auto native = NativePath(path);
+FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto native = NativePath(attempt);
     if (!native) {
-        return std::nullopt;
+        return native.Error();
     }
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
     Descriptor fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        return LastError(attempt);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return NotARegularFile(attempt, status);
     }
     Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
@@ -210,7 +269,7 @@ std::optional<Bytes> PosixFileSystem::ReadAll(const Text& path) {
             continue;
         }
         if (count < 0) {
-            return std::nullopt;
+            return LastError(attempt);
         }
         if (count == 0) {
             break;
@@ -221,27 +280,31 @@ std::optional<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     return bytes;
 }
 
-bool PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
-    const auto native = NativePath(path);
-    const auto target = native ? FinalTarget(*native) : std::nullopt;
+FileDone PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    const auto target = FinalTarget(attempt, *native);
     if (!target) {
-        return false;
+        return target.Error();
     }
     struct stat status {};
     std::optional<struct stat> old;
     if (::stat(target->c_str(), &status) == 0) {
-        if (!MayReplace(*target, status)) {
-            return false;
+        if (const FileDone allowed = MayReplace(attempt, *target, status); !allowed) {
+            return allowed;
         }
         old = status;
     } else if (errno != ENOENT) {
-        return false;
+        return LastError(attempt);
     }
-    return ReplaceAtomically(*target, bytes, old, maskAtStart_);
+    return ReplaceAtomically(attempt, *target, bytes, old, maskAtStart_);
 }
 
 bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
-    const auto native = NativePath(path);
+    const auto native = NativePath({FileOperation::Read, path});
     if (!native) {
         return false;
     }
@@ -252,7 +315,7 @@ bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
 }
 
 std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
-    const auto native = NativePath(path);
+    const auto native = NativePath({FileOperation::Read, path});
     struct stat status {};
     if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
@@ -260,40 +323,66 @@ std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
     return static_cast<std::uint64_t>(status.st_size);
 }
 
-bool PosixFileSystem::Remove(const Text& path) {
-    const auto native = NativePath(path);
-    return native && (::unlink(native->c_str()) == 0 || errno == ENOENT);
+FileDone PosixFileSystem::Remove(const Text& path) {
+    const FileAttempt attempt{FileOperation::Remove, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    if (::unlink(native->c_str()) != 0 && errno != ENOENT) {
+        return LastError(attempt);
+    }
+    return {};
 }
 
-bool PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
-    const auto nativeFrom = NativePath(from);
-    const auto nativeTo = NativePath(to);
-    return nativeFrom && nativeTo &&
-           ::renameat2(AT_FDCWD, nativeFrom->c_str(), AT_FDCWD, nativeTo->c_str(),
-                       RENAME_NOREPLACE) == 0;
+FileDone PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const FileAttempt attempt{FileOperation::Rename, from};
+    const auto nativeFrom = NativePath(attempt);
+    const auto nativeTo = NativePath({FileOperation::Rename, to});
+    if (!nativeFrom || !nativeTo) {
+        return nativeFrom ? nativeTo.Error() : nativeFrom.Error();
+    }
+    if (::renameat2(AT_FDCWD, nativeFrom->c_str(), AT_FDCWD, nativeTo->c_str(), RENAME_NOREPLACE) !=
+        0) {
+        return LastError(attempt);
+    }
+    return {};
 }
 
 bool PosixFileSystem::IsWritableFolder(const Text& folder) {
-    const auto native = NativePath(folder);
+    const auto native = NativePath({FileOperation::Write, folder});
     struct stat status {};
     return native && ::stat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
            ::access(native->c_str(), W_OK | X_OK) == 0;
 }
 
-bool PosixFileSystem::CreateFolders(const Text& folder) {
-    const auto native = NativePath(folder);
+FileDone PosixFileSystem::CreateFolders(const Text& folder) {
+    const FileAttempt attempt{FileOperation::CreateFolder, folder};
+    const auto native = NativePath(attempt);
     if (!native) {
-        return false;
+        return native.Error();
     }
     // Each folder on the way is made in turn; one that is already there, made by us or by
-    // anyone meanwhile, is passed.
+    // anyone meanwhile, is passed. The first refusal is the reason the folder is missing.
+    int refusal = 0;
+    const auto make = [&refusal](const std::string& path) {
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST && refusal == 0) {
+            refusal = errno;
+        }
+    };
     for (auto slash = native->find('/', 1); slash != std::string::npos;
          slash = native->find('/', slash + 1)) {
-        ::mkdir(native->substr(0, slash).c_str(), 0700);
+        make(native->substr(0, slash));
     }
-    ::mkdir(native->c_str(), 0700);
+    make(*native);
     struct stat status {};
-    return ::stat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    if (::stat(native->c_str(), &status) != 0) {
+        return SystemError(attempt, refusal != 0 ? refusal : errno);
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        return SystemError(attempt, EEXIST);  // mkdir's own word for a file in the way
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -13,23 +13,23 @@ class PosixFileSystem : public FileSystem {
 public:
     PosixFileSystem();
     // Only a regular file is read (following links); folders, devices and pipes are not.
-    std::optional<Bytes> ReadAll(const Text& path) override;
+    FileResult<Bytes> ReadAll(const Text& path) override;
     // Through a symbolic link, the file it points to is replaced and the link stays. A file
     // that is not regular, that we may not write, or whose permission bits forbid writing to
     // everyone (the read-only attribute, which binds even the superuser here) is refused. The
     // new file keeps the old one's permission bits and, where allowed, its owner.
-    bool WriteAll(const Text& path, const Bytes& bytes) override;
+    FileDone WriteAll(const Text& path, const Bytes& bytes) override;
     // A regular file (following links) whose name does not start with a dot.
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
-    bool Remove(const Text& path) override;
-    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
+    FileDone Remove(const Text& path) override;
+    FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
 
     // A folder (following links) that this user may write and enter. The superuser passes
     // whatever the permission bits say, but not on a read-only mount.
     bool IsWritableFolder(const Text& folder) override;
     // New folders get the mode 0700 less the umask; existing ones are left as they are.
-    bool CreateFolders(const Text& folder) override;
+    FileDone CreateFolders(const Text& folder) override;
 
 private:
     // For a kernel that does not report the umask: read once, before any other thread writes.

@@ -138,16 +138,18 @@ Text ProfileFile::GetString(TextView section, TextView key, TextView defaultValu
     return Text(CutToBuffer(where.keyFound ? where.value : defaultValue, bufferSize));
 }
 
-bool ProfileFile::WriteString(TextView section, TextView key, TextView value, const Text& path) {
+FileDone ProfileFile::WriteString(TextView section, TextView key, TextView value,
+                                  const Text& path) {
     section = profile::TrimBlanks(section);
     key = profile::TrimBlanks(key);
     if (!Storable(section, key, value)) {
-        return false;
+        return FileAttempt{FileOperation::Write, path}.Refused(
+            FileFault::Other, u"a name or value that the settings file cannot hold");
     }
     const auto bytes = files_.ReadAll(path);
     if (!bytes && files_.IsOrdinaryFile(path)) {
         // The file is there but cannot be read: writing it anew would drop its other keys.
-        return false;
+        return bytes.Error();
     }
     const DecodedText file = bytes ? DecodeText(*bytes) : DecodedText{};
     return files_.WriteAll(path,

@@ -25,12 +25,12 @@ public:
 
     // Replaces the key's value in place, or adds the key at the end of its section, or adds
     // the section at the end of the file, or creates the file. Every other line is kept byte
-    // for byte. Returns false when the file cannot be written; the old file is then whole.
-    // Also refused, writing nothing: a value or name holding a line break, which would add
-    // lines of the caller's making; an empty key or one holding '=' or starting with ';' or
-    // '['; an empty section or one holding ']'; a file that exists but cannot be read, whose
-    // other keys a new file would drop.
-    bool WriteString(TextView section, TextView key, TextView value, const Text& path);
+    // for byte. Fails with the file system's reason when the file cannot be written; the old
+    // file is then whole. Also refused, writing nothing: a value or name holding a line break,
+    // which would add lines of the caller's making; an empty key or one holding '=' or
+    // starting with ';' or '['; an empty section or one holding ']'; a file that exists but
+    // cannot be read, whose other keys a new file would drop (with the read's reason).
+    FileDone WriteString(TextView section, TextView key, TextView value, const Text& path);
 
 private:
     FileSystem& files_;

@@ -9,6 +9,7 @@
 #include "platform/FontChooser.h"
 #include "platform/InstanceLock.h"
 #include "platform/KeySender.h"
+#include "platform/Log.h"
 #include "platform/MessageBox.h"
 #include "platform/OperatingSystem.h"
 
@@ -29,6 +30,7 @@ struct Services {
     BackgroundWriter& writer;
     InstanceLock& instances;
     Environment& environment;
+    Log& log;
 };
 
 }  // namespace platform

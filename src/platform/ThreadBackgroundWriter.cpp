@@ -62,10 +62,12 @@ void ThreadBackgroundWriter::Run() {
 }
 
 void ThreadBackgroundWriter::Carry(const Request& request) {
+    // Failures go unreported: a later request or a real save makes the copy good.
     if (request.text) {
-        files_.WriteAll(request.path, EncodeText(*request.text, request.encoding));
+        static_cast<void>(
+            files_.WriteAll(request.path, EncodeText(*request.text, request.encoding)));
     } else {
-        files_.Remove(request.path);
+        static_cast<void>(files_.Remove(request.path));
     }
 }
 

@@ -25,8 +25,10 @@ void IniAccess::WriteIni(platform::TextView section, platform::TextView key,
 bool IniAccess::WriteIniQuietly(platform::TextView section, platform::TextView key,
                                 platform::TextView value) {
     const char16_t separator = services_.app.PathSeparator();
-    return helpers::MakeFolderOf(services_.files, global_.IniPath, separator) &&
-           profile_.WriteString(section, key, value, global_.IniPath);
+    return services_.log.Succeeded(
+        helpers::MakeFolderOf(services_.files, global_.IniPath, separator).Then([&] {
+            return profile_.WriteString(section, key, value, global_.IniPath);
+        }));
 }
 
 }  // namespace settings

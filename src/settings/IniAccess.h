@@ -17,11 +17,12 @@ public:
     platform::Text ReadIni(platform::TextView section, platform::TextView key,
                            platform::TextView defaultValue) const;
 
-    // Writes one value; a failure is reported to the user, once per call.
+    // Writes one value; a failure is reported to the user, once per call, and its reason
+    // logged.
     void WriteIni(platform::TextView section, platform::TextView key, platform::TextView value);
 
-    // Writes one value without a word to the user, for when no window can be shown; false
-    // when it could not be written.
+    // Writes one value without a word to the user, for when no window can be shown, its
+    // failure only logged; false when it could not be written.
     bool WriteIniQuietly(platform::TextView section, platform::TextView key,
                          platform::TextView value);
 

@@ -40,6 +40,23 @@ fail() {
     exit 1
 }
 
+# For a test that provokes a failure on purpose: fails unless the program has printed, in all,
+# $2 lines matching the extended regular expression $1 (whole lines), and lets it print them.
+expect_output() {
+    local pattern=$1 wanted=$2 count
+    allow_output "$pattern"
+    count=$(grep -cE "^($pattern)\$" "$APP_LOG" || true)
+    [ "$count" -eq "$wanted" ] ||
+        fail "the program printed $count lines, not $wanted, matching: $pattern"
+}
+
+# The line the program's log holds when an operation ($1: reading, writing, creating the folder)
+# on the file whose name ends the path ($2, a regular expression) failed for the reason $3 (a
+# regular expression: the system's words and code).
+file_failure() {
+    printf 'warning: papirel\\.files: %s "[^"]*/%s" failed: %s' "$1" "$2" "$3"
+}
+
 # The lines of the program's output that are not on the allow-list.
 unexpected_output() {
     local line pattern allowed

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults of the disk with the real program: a full file system (a small tmpfs), a note file
 # made read-only, and a write cut short by a file-size limit. Each time the old files stay
-# byte for byte, the program says so, and the change is kept for a later F3.
+# byte for byte, the program says so, its log says why, and the change is kept for a later F3.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a small file system needs root"; exit 77; }
@@ -34,6 +34,8 @@ no_temporary_files() {
     ! compgen -G "$E2E_DIR/.papirel-*" >/dev/null
 }
 
+NO_SPACE='No space left on device \(code 28\)'
+
 expect_note() {  # $1: the file the note must equal, $2: what happened
     cmp -s "$1" "$NOTE" || fail "$2: the note file is not what it should be"
     no_temporary_files || fail "$2: a temporary file was left behind"
@@ -49,6 +51,7 @@ dd if=/dev/zero of="$E2E_DIR/filler" bs=4k 2>/dev/null || true
 keys F3
 dismiss_boxes papirel 1
 expect_note "$E2E_DIR.old-note" "full disk"
+expect_output "$(file_failure writing 'papirel\.txt' "$NO_SPACE")" 1
 rm -f "$E2E_DIR/filler"
 keys F3
 { printf 'x'; cat "$E2E_DIR.old-note"; } >"$E2E_DIR.new-note-x"
@@ -61,6 +64,13 @@ chmod 444 "$NOTE"
 keys F3
 dismiss_boxes papirel 1
 expect_note "$E2E_DIR.old-note" "read-only note"
+# The superuser, whom the system lets write anyway, meets the program's own refusal.
+if [ "$(id -u)" = 0 ]; then
+    read_only='the file is read-only \(no write permission\)'
+else
+    read_only='Permission denied \(code 13\)'
+fi
+expect_output "$(file_failure writing 'papirel\.txt' "$read_only")" 1
 chmod 644 "$NOTE"
 keys F3
 { printf 'xy'; tail -c +2 "$E2E_DIR.old-note"; } >"$E2E_DIR.new-note-y"
@@ -75,6 +85,8 @@ dismiss_boxes papirel 14
 wait_exit 15
 expect_note "$E2E_DIR.old-note" "full disk at the end"
 cmp -s "$E2E_DIR.old-ini" "$INI" || fail "full disk at the end: the settings file changed"
+expect_output "$(file_failure writing 'papirel\.ini' "$NO_SPACE")" 13
+expect_output "$(file_failure writing 'papirel\.txt' "$NO_SPACE")" 2
 rm -f "$E2E_DIR/filler"
 
 echo "-- a write cut short by a file-size limit"
@@ -86,8 +98,11 @@ keys F3
 dismiss_boxes papirel 1
 expect_note "$E2E_DIR.old-note" "file-size limit"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program died of the file-size limit"
+too_large='File too large \(code 27\)'
+expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 1
 keys alt+q
 dismiss_boxes papirel 1
 wait_exit 15
 expect_note "$E2E_DIR.old-note" "file-size limit at the end"
+expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 2
 echo "disk faults: ok"

@@ -39,6 +39,7 @@ kill -0 "$pid" 2>/dev/null && fail "a request during start-up did not end the pr
 wait "$RUNNER" 2>/dev/null || true
 APP_PID=""
 [ -z "$shown" ] || fail "the main window was shown after the request"
+expect_output "$(file_failure reading 'papirel\.txt' 'Permission denied \(code 13\)')" 1
 [ "$(ini_value TJV)" = "-1" ] || fail "the settings were not saved: $(cat "$INI" 2>&1)"
 chmod 644 "$NOTE"
 [ "$(cat "$NOTE")" = "illisible" ] || fail "the unread note was changed"

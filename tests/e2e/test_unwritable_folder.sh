@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A folder that cannot be written: thirteen settings messages and the note message at the
-# end, the old files untouched, and the program still ends.
+# end, each with its reason in the log, the old files untouched, and the program still ends.
 source "$(dirname "$0")/lib.sh"
 start_display
 printf '[fiche]\r\nTJV=0\r\n' >"$INI"
@@ -17,4 +17,7 @@ wait_exit 15
 [ "$(cat "$NOTE")" = "ancienne note" ] || fail "the old note was changed"
 [ "$(cat "$INI")" = "$(printf '[fiche]\r\nTJV=0\r\n')" ] || fail "the old settings were changed"
 compgen -G "$E2E_DIR/.papirel*" >/dev/null && fail "a temporary file was left behind"
+denied='Permission denied \(code 13\)'
+expect_output "$(file_failure writing 'papirel\.ini' "$denied")" 13
+expect_output "$(file_failure writing 'papirel\.txt' "$denied")" 1
 echo "unwritable folder: ok"

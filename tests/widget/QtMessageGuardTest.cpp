@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
+#include <QString>
 #include <string>
 #include <vector>
+
+#include "support/QtMessageGuard.h"
 
 namespace widgettests {
 namespace {
@@ -48,6 +51,28 @@ TEST(QtMessageGuard, WarningsAndWorseFailTheRunningTestWithTheirText) {
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_NE(failures[0].find(c.expected), std::string::npos) << failures[0];
     }
+}
+
+Q_LOGGING_CATEGORY(otherTest, "papirel.othertest")
+
+TEST(QtMessageGuard, AnExpectedCategorysWarningsAreKeptAndOthersStillFail) {
+    std::vector<std::string> failures;
+    std::vector<QString> received;
+    {
+        ExpectedQtWarnings expected("papirel.guardtest");
+        failures = FailuresOf([] {
+            qCWarning(guardTest, "kept");
+            qCWarning(otherTest, "still a fault");
+            qCCritical(guardTest, "worse than expected");
+        });
+        received = expected.Received();
+    }
+    EXPECT_EQ(received, std::vector<QString>{QStringLiteral("kept")});
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("(papirel.othertest): still a fault"), std::string::npos);
+    EXPECT_NE(failures[1].find("critical (papirel.guardtest)"), std::string::npos);
+    EXPECT_EQ(FailuresOf([] { qCWarning(guardTest, "after"); }).size(), 1u)
+        << "the expectation ends with its scope";
 }
 
 TEST(QtMessageGuard, DebugAndInfoMessagesPass) {

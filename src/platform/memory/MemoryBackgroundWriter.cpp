@@ -26,10 +26,11 @@ void MemoryBackgroundWriter::RunPending() {
         Request request = std::move(queue_.front());
         queue_.pop_front();
         if (request.text) {
-            files_.WriteAll(request.path, EncodeText(*request.text, request.encoding));
+            static_cast<void>(
+                files_.WriteAll(request.path, EncodeText(*request.text, request.encoding)));
             ++writesDone;
         } else {
-            files_.Remove(request.path);
+            static_cast<void>(files_.Remove(request.path));
         }
     }
 }

@@ -14,12 +14,48 @@ Text NameOf(const Text& path) {
     return slash == Text::npos ? path : path.substr(slash + 1);
 }
 
+// The reasons Linux gives, by errno code and description.
+struct Reason {
+    FileFault fault;
+    long code;
+    TextView words;
+};
+constexpr Reason kNoSuchFile{FileFault::NotFound, 2, u"No such file or directory"};
+constexpr Reason kPermissionDenied{FileFault::Denied, 13, u"Permission denied"};
+constexpr Reason kFileExists{FileFault::AlreadyExists, 17, u"File exists"};
+constexpr Reason kNotAFolder{FileFault::NotFound, 20, u"Not a directory"};
+constexpr Reason kIsAFolder{FileFault::NotAFile, 21, u"Is a directory"};
+constexpr Reason kNoSpace{FileFault::NoSpace, 28, u"No space left on device"};
+constexpr Reason kReadOnlyMount{FileFault::ReadOnlyFileSystem, 30, u"Read-only file system"};
+
+FileError Failed(const FileAttempt& attempt, const Reason& reason) {
+    return attempt.Failed(reason.fault, reason.code, Text(reason.words));
+}
+
 // "/" stays the root folder.
 Text WithoutClosingSeparator(Text folder) {
     while (folder.size() > 1 && (folder.back() == u'/' || folder.back() == u'\\')) {
         folder.pop_back();
     }
     return folder;
+}
+
+// Why nothing may be written into `folder`, if anything stops it.
+std::optional<Reason> WriteRefusal(const MemoryFileSystem& system, const Text& folder) {
+    // A file's name used as a folder holds nothing, as on a real disk.
+    if (system.files.contains(folder)) {
+        return kNotAFolder;
+    }
+    if (system.missingFolders.contains(folder)) {
+        return kNoSuchFile;
+    }
+    if (system.readOnlyMounts.contains(folder)) {
+        return kReadOnlyMount;
+    }
+    if (system.readOnlyFolders.contains(folder)) {
+        return kPermissionDenied;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -45,27 +81,38 @@ bool MemoryFontChooser::Choose(FontChoice& font, int flags) {
     return true;
 }
 
-std::optional<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
+FileResult<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
     if (unreadable.contains(path)) {
-        return std::nullopt;
+        return Failed(attempt, kPermissionDenied);
+    }
+    if (directories.contains(path)) {
+        return Failed(attempt, kIsAFolder);
     }
     const auto found = files.find(path);
     if (found == files.end()) {
-        return std::nullopt;
+        return Failed(attempt, files.contains(FolderOf(path)) ? kNotAFolder : kNoSuchFile);
     }
     return found->second;
 }
 
-bool MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
-    const Text folder = FolderOf(path);
-    // A file's name used as a folder holds nothing, as on a real disk.
-    if (readOnlyFolders.contains(folder) || missingFolders.contains(folder) ||
-        readOnlyFiles.contains(path) || directories.contains(path) || files.contains(folder)) {
-        return false;
+FileDone MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    if (directories.contains(path)) {
+        return Failed(attempt, kIsAFolder);
+    }
+    if (const auto refusal = WriteRefusal(*this, FolderOf(path))) {
+        return Failed(attempt, *refusal);
+    }
+    if (readOnlyFiles.contains(path)) {
+        return Failed(attempt, kPermissionDenied);
+    }
+    if (fullFolders.contains(FolderOf(path))) {
+        return Failed(attempt, kNoSpace);
     }
     files[path] = bytes;
     ++writes[path];
-    return true;
+    return {};
 }
 
 bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
@@ -82,39 +129,58 @@ std::optional<std::uint64_t> MemoryFileSystem::Size(const Text& path) {
     return claimed == claimedSizes.end() ? found->second.size() : claimed->second;
 }
 
-bool MemoryFileSystem::Remove(const Text& path) {
-    if (readOnlyFolders.contains(FolderOf(path)) || directories.contains(path)) {
-        return false;
+FileDone MemoryFileSystem::Remove(const Text& path) {
+    const FileAttempt attempt{FileOperation::Remove, path};
+    if (directories.contains(path)) {
+        return Failed(attempt, kIsAFolder);
+    }
+    const Text folder = FolderOf(path);
+    if (readOnlyMounts.contains(folder)) {
+        return Failed(attempt, kReadOnlyMount);
+    }
+    if (readOnlyFolders.contains(folder)) {
+        return Failed(attempt, kPermissionDenied);
     }
     files.erase(path);
     claimedSizes.erase(path);
-    return true;
+    return {};
 }
 
-bool MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+FileDone MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const FileAttempt attempt{FileOperation::Rename, from};
     const auto found = files.find(from);
-    if (found == files.end() || files.contains(to) || directories.contains(to) ||
-        readOnlyFolders.contains(FolderOf(from)) || readOnlyFolders.contains(FolderOf(to))) {
-        return false;
+    if (found == files.end()) {
+        return Failed(attempt, kNoSuchFile);
+    }
+    if (files.contains(to) || directories.contains(to)) {
+        return Failed(attempt, kFileExists);
+    }
+    for (const Text& folder : {FolderOf(from), FolderOf(to)}) {
+        if (const auto refusal = WriteRefusal(*this, folder)) {
+            return Failed(attempt, *refusal);
+        }
     }
     files[to] = found->second;
     files.erase(found);
     if (const auto claimed = claimedSizes.extract(from)) {
         claimedSizes[to] = claimed.mapped();
     }
-    return true;
+    return {};
 }
 
 bool MemoryFileSystem::IsWritableFolder(const Text& folder) {
     const Text name = WithoutClosingSeparator(folder);
-    return !name.empty() && !files.contains(name) && !missingFolders.contains(name) &&
-           !readOnlyFolders.contains(name);
+    return !name.empty() && !WriteRefusal(*this, name);
 }
 
-bool MemoryFileSystem::CreateFolders(const Text& folder) {
+FileDone MemoryFileSystem::CreateFolders(const Text& folder) {
+    const FileAttempt attempt{FileOperation::CreateFolder, folder};
     const Text name = WithoutClosingSeparator(folder);
-    if (name.empty() || files.contains(name)) {
-        return false;
+    if (name.empty()) {
+        return Failed(attempt, kNoSuchFile);
+    }
+    if (files.contains(name)) {
+        return Failed(attempt, kFileExists);
     }
     std::vector<Text> toMake;
     Text existing = name;
@@ -122,14 +188,19 @@ bool MemoryFileSystem::CreateFolders(const Text& folder) {
         toMake.push_back(existing);
         existing = FolderOf(existing);
     }
-    if (!toMake.empty() && (files.contains(existing) || readOnlyFolders.contains(existing))) {
-        return false;
+    if (const auto refusal = WriteRefusal(*this, existing); refusal && !toMake.empty()) {
+        return Failed(attempt, *refusal);
     }
     for (const Text& made : toMake) {
         missingFolders.erase(made);
         directories.insert(made);
     }
-    return true;
+    return {};
+}
+
+void MemoryLog::FileFailure(const FileError& error) {
+    fileFailures.push_back(error);
+    lines.push_back(Describe(error));
 }
 
 std::optional<Text> MemoryEnvironment::Variable(const Text& name) const {

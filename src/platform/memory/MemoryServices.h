@@ -99,28 +99,45 @@ public:
 // Files in memory. Every folder exists unless it is listed in `missingFolders`, which nothing
 // can be written into until CreateFolders makes it; a file whose name starts with a dot is
 // hidden from the look-up, as on Linux. Folders are named without their closing separator.
+// Refusals give the reasons a Linux system gives an ordinary user: its errno codes and their
+// descriptions.
 class MemoryFileSystem : public FileSystem {
 public:
-    std::optional<Bytes> ReadAll(const Text& path) override;
-    bool WriteAll(const Text& path, const Bytes& bytes) override;
+    FileResult<Bytes> ReadAll(const Text& path) override;
+    FileDone WriteAll(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
-    bool Remove(const Text& path) override;
-    bool RenameWithoutReplacing(const Text& from, const Text& to) override;
+    FileDone Remove(const Text& path) override;
+    FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
     bool IsWritableFolder(const Text& folder) override;
     // A missing folder is made when the nearest folder above it that exists is writable; the
     // folders made join `directories` and leave `missingFolders`.
-    bool CreateFolders(const Text& folder) override;
+    FileDone CreateFolders(const Text& folder) override;
 
     std::map<Text, Bytes> files;
     // Sizes that files claim instead of their bytes' count, for files too large to hold.
     std::map<Text, std::uint64_t> claimedSizes;
     std::set<Text> directories;
     std::set<Text> missingFolders;
+    // Faults a test plants: files that may not be read, folders and files that may not be
+    // written (permission denied), folders on a full disk (no space left) and on a read-only
+    // mount (read-only file system), where nothing can be written or removed.
     std::set<Text> unreadable;
     std::set<Text> readOnlyFolders;
     std::set<Text> readOnlyFiles;
+    std::set<Text> fullFolders;
+    std::set<Text> readOnlyMounts;
     std::map<Text, int> writes;
+};
+
+// Keeps what the program logs, for the tests to read.
+class MemoryLog : public Log {
+public:
+    void FileFailure(const FileError& error) override;
+
+    std::vector<FileError> fileFailures;
+    // Each failure as the real log writes it.
+    std::vector<Text> lines;
 };
 
 // The environment a test sets up: variables and the account's home folder.
@@ -171,10 +188,11 @@ struct MemoryPlatform {
     MemoryInstanceLock instances;
 
     MemoryEnvironment environment;
+    MemoryLog log;
 
     Services services() {
-        return Services{app,   screen, clipboard, messages, keys,      fonts,
-                        files, os,     clock,     writer,   instances, environment};
+        return Services{app, screen, clipboard, messages,  keys,        fonts, files,
+                        os,  clock,  writer,    instances, environment, log};
     }
 };
 

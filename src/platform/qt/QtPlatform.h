@@ -7,6 +7,7 @@
 #include "platform/qt/QtFontChooser.h"
 #include "platform/qt/QtInstanceLock.h"
 #include "platform/qt/QtKeySender.h"
+#include "platform/qt/QtLog.h"
 #include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtServices.h"
 
@@ -31,10 +32,11 @@ struct QtPlatform {
     QtInstanceLock instances;
 
     PosixEnvironment environment;
+    QtLog log;
 
     Services services() {
-        return Services{app,   screen, clipboard, messages, keys,      fonts,
-                        files, os,     clock,     writer,   instances, environment};
+        return Services{app, screen, clipboard, messages,  keys,        fonts, files,
+                        os,  clock,  writer,    instances, environment, log};
     }
 };
 

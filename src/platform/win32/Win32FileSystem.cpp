@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32FileError.h"
 
 namespace platform::win32 {
 
@@ -50,11 +51,16 @@ bool IsSeparator(wchar_t c) {
     return c == L'\\' || c == L'/';
 }
 
-std::optional<std::wstring> NativePath(const Text& path) {
+FileResult<std::wstring> NativePath(const FileAttempt& attempt) {
+    const Text& path = attempt.path;
     if (path.empty() || path.find(u'\0') != Text::npos) {
-        return std::nullopt;
+        return attempt.Refused(FileFault::BadName, u"the path names no file");
     }
     return Wide(path);
+}
+
+FileError IsAFolder(const FileAttempt& attempt) {
+    return attempt.Refused(FileFault::NotAFile, u"a folder, not a file");
 }
 
 std::wstring FolderOf(const std::wstring& path) {
@@ -89,8 +95,8 @@ std::optional<DWORD> AttributesOf(const std::wstring& path) {
 }
 
 // The file that writing `path` really changes: a symbolic link gives way to the file it
-// names, so that the link stays. Nothing when the link leads nowhere.
-std::optional<std::wstring> FinalTarget(const std::wstring& path) {
+// names, so that the link stays. An error when the link leads nowhere.
+FileResult<std::wstring> FinalTarget(const FileAttempt& attempt, const std::wstring& path) {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
         return path;
@@ -98,14 +104,14 @@ std::optional<std::wstring> FinalTarget(const std::wstring& path) {
     Handle target(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!target.Valid()) {
-        return std::nullopt;
+        return LastError(attempt);
     }
     std::wstring final(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = ::GetFinalPathNameByHandleW(
             target.get(), final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
         if (length == 0) {
-            return std::nullopt;
+            return LastError(attempt);
         }
         if (length < final.size()) {
             final.resize(length);
@@ -117,34 +123,43 @@ std::optional<std::wstring> FinalTarget(const std::wstring& path) {
 
 // An existing file we may replace: a file without the read-only attribute that we may open
 // for writing, which the access lists and other programs' sharing decide.
-bool MayReplace(const std::wstring& path, DWORD attributes) {
-    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-        return false;
+FileDone MayReplace(const FileAttempt& attempt, const std::wstring& path, DWORD attributes) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return IsAFolder(attempt);
+    }
+    if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        return SystemError(attempt, ERROR_ACCESS_DENIED);  // what opening it to write would say
     }
     Handle file(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
-    return file.Valid();
+    if (!file.Valid()) {
+        return LastError(attempt);
+    }
+    return {};
 }
 
-bool WriteFully(HANDLE file, const Bytes& bytes) {
+FileDone WriteFully(const FileAttempt& attempt, HANDLE file, const Bytes& bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const DWORD wanted =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, kReadChunk * 16));
         DWORD count = 0;
-        if (!::WriteFile(file, bytes.data() + written, wanted, &count, nullptr) || count == 0) {
-            return false;
+        if (!::WriteFile(file, bytes.data() + written, wanted, &count, nullptr)) {
+            return LastError(attempt);
+        }
+        if (count == 0) {
+            return SystemError(attempt, ERROR_DISK_FULL);  // nothing written and no reason
         }
         written += count;
     }
-    return true;
+    return {};
 }
 
 // A file of our own in `folder`, made new under a name no other file has.
-std::optional<std::wstring> CreateTemporary(const std::wstring& folder, DWORD attributes,
-                                            Handle& file) {
+FileResult<std::wstring> CreateTemporary(const FileAttempt& attempt, const std::wstring& folder,
+                                         DWORD attributes, Handle& file) {
     static unsigned counter = 0;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
         const std::wstring name =
             Joined(folder, L".papirel-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                                std::to_wstring(++counter) + L".tmp");
@@ -155,10 +170,10 @@ std::optional<std::wstring> CreateTemporary(const std::wstring& folder, DWORD at
             return name;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS) {
-            return std::nullopt;
+            return LastError(attempt);
         }
     }
-    return std::nullopt;
+    return SystemError(attempt, ERROR_FILE_EXISTS);
 }
 
 // The attributes the new file takes over from the one it replaces.
@@ -169,37 +184,60 @@ DWORD KeptAttributes(const std::optional<DWORD>& old) {
     return kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL;
 }
 
-bool ReplaceAtomically(const std::wstring& target, const Bytes& bytes,
-                       const std::optional<DWORD>& old) {
-    Handle file(INVALID_HANDLE_VALUE);
-    const auto temporary = CreateTemporary(FolderOf(target), KeptAttributes(old), file);
-    if (!temporary) {
-        return false;
+// The temporary file's content and flush, each step's error kept.
+FileDone FillTemporary(const FileAttempt& attempt, Handle& file, const Bytes& bytes) {
+    FileDone filled = WriteFully(attempt, file.get(), bytes);
+    if (filled && !::FlushFileBuffers(file.get())) {
+        filled = LastError(attempt);
     }
-    bool ok = WriteFully(file.get(), bytes) && ::FlushFileBuffers(file.get());
-    ok = file.Close() && ok;
+    if (!file.Close() && filled) {
+        filled = LastError(attempt);
+    }
+    return filled;
+}
+
+FileDone ReplaceAtomically(const FileAttempt& attempt, const std::wstring& target,
+                           const Bytes& bytes, const std::optional<DWORD>& old) {
+    Handle file(INVALID_HANDLE_VALUE);
+    const auto temporary = CreateTemporary(attempt, FolderOf(target), KeptAttributes(old), file);
+    if (!temporary) {
+        return temporary.Error();
+    }
+    FileDone replaced = FillTemporary(attempt, file, bytes);
     // Write-through: the call returns only once the rename is on the disk.
-    ok = ok && ::MoveFileExW(temporary->c_str(), target.c_str(),
-                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok) {
+    if (replaced && !::MoveFileExW(temporary->c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        replaced = LastError(attempt);
+    }
+    if (!replaced) {
         ::DeleteFileW(temporary->c_str());
     }
-    return ok;
+    return replaced;
 }
 
 }  // namespace
 
-std::optional<Bytes> Win32FileSystem::ReadAll(const Text& path) {
-    const auto native = NativePath(path);
+FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto native = NativePath(attempt);
     if (!native) {
-        return std::nullopt;
+        return native.Error();
     }
     Handle file(::CreateFileW(native->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) {
+        // Windows refuses to open a folder as a file with "access denied": say what it is.
+        const FileError refused = LastError(attempt);
+        const auto attributes = AttributesOf(*native);
+        const bool folder = attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        return folder ? IsAFolder(attempt) : refused;
+    }
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+        return attempt.Refused(FileFault::NotAFile, u"a device, not a file on disk");
+    }
     LARGE_INTEGER size{};
-    if (!file.Valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !::GetFileSizeEx(file.get(), &size)) {
-        return std::nullopt;
+    if (!::GetFileSizeEx(file.get(), &size)) {
+        return LastError(attempt);
     }
     Bytes bytes(static_cast<std::size_t>(size.QuadPart), '\0');
     std::size_t filled = 0;
@@ -211,7 +249,7 @@ std::optional<Bytes> Win32FileSystem::ReadAll(const Text& path) {
             static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kReadChunk * 16));
         DWORD count = 0;
         if (!::ReadFile(file.get(), bytes.data() + filled, wanted, &count, nullptr)) {
-            return std::nullopt;
+            return LastError(attempt);
         }
         if (count == 0) {
             break;
@@ -222,27 +260,34 @@ std::optional<Bytes> Win32FileSystem::ReadAll(const Text& path) {
     return bytes;
 }
 
-bool Win32FileSystem::WriteAll(const Text& path, const Bytes& bytes) {
-    const auto native = NativePath(path);
-    const auto target = native ? FinalTarget(*native) : std::nullopt;
-    if (!target || IsSeparator(target->back())) {
-        return false;
+FileDone Win32FileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    const auto target = FinalTarget(attempt, *native);
+    if (!target) {
+        return target.Error();
+    }
+    if (IsSeparator(target->back())) {
+        return IsAFolder(attempt);
     }
     std::optional<DWORD> old;
     const DWORD attributes = ::GetFileAttributesW(target->c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (!MayReplace(*target, attributes)) {
-            return false;
+        if (const FileDone allowed = MayReplace(attempt, *target, attributes); !allowed) {
+            return allowed;
         }
         old = attributes;
     } else if (::GetLastError() != ERROR_FILE_NOT_FOUND) {
-        return false;
+        return LastError(attempt);
     }
-    return ReplaceAtomically(*target, bytes, old);
+    return ReplaceAtomically(attempt, *target, bytes, old);
 }
 
 bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
-    const auto native = NativePath(path);
+    const auto native = NativePath({FileOperation::Read, path});
     if (!native || IsSeparator(native->back())) {
         return false;
     }
@@ -253,7 +298,7 @@ bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
 }
 
 std::optional<std::uint64_t> Win32FileSystem::Size(const Text& path) {
-    const auto native = NativePath(path);
+    const auto native = NativePath({FileOperation::Read, path});
     if (!native) {
         return std::nullopt;
     }
@@ -278,27 +323,37 @@ std::optional<std::uint64_t> Win32FileSystem::Size(const Text& path) {
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-bool Win32FileSystem::Remove(const Text& path) {
-    const auto native = NativePath(path);
+FileDone Win32FileSystem::Remove(const Text& path) {
+    const FileAttempt attempt{FileOperation::Remove, path};
+    const auto native = NativePath(attempt);
     if (!native) {
-        return false;
+        return native.Error();
     }
     if (::DeleteFileW(native->c_str())) {
-        return true;
+        return {};
     }
     const DWORD error = ::GetLastError();
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+        return {};
+    }
+    return SystemError(attempt, error);
 }
 
-bool Win32FileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
-    const auto nativeFrom = NativePath(from);
-    const auto nativeTo = NativePath(to);
-    return nativeFrom && nativeTo &&
-           ::MoveFileExW(nativeFrom->c_str(), nativeTo->c_str(), MOVEFILE_WRITE_THROUGH) != 0;
+FileDone Win32FileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
+    const FileAttempt attempt{FileOperation::Rename, from};
+    const auto nativeFrom = NativePath(attempt);
+    const auto nativeTo = NativePath({FileOperation::Rename, to});
+    if (!nativeFrom || !nativeTo) {
+        return nativeFrom ? nativeTo.Error() : nativeFrom.Error();
+    }
+    if (!::MoveFileExW(nativeFrom->c_str(), nativeTo->c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return LastError(attempt);
+    }
+    return {};
 }
 
 bool Win32FileSystem::IsWritableFolder(const Text& folder) {
-    const auto native = NativePath(folder);
+    const auto native = NativePath({FileOperation::Write, folder});
     const auto attributes = native ? AttributesOf(*native) : std::nullopt;
     if (!attributes || (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         return false;
@@ -312,21 +367,38 @@ bool Win32FileSystem::IsWritableFolder(const Text& folder) {
     return file.Valid();
 }
 
-bool Win32FileSystem::CreateFolders(const Text& folder) {
-    const auto native = NativePath(folder);
+FileDone Win32FileSystem::CreateFolders(const Text& folder) {
+    const FileAttempt attempt{FileOperation::CreateFolder, folder};
+    const auto native = NativePath(attempt);
     if (!native) {
-        return false;
+        return native.Error();
     }
     // Each folder on the way is made in turn; one that is already there, made by us or by
     // anyone meanwhile, is passed, and so are the drive and share at the path's start, which
-    // cannot be made.
+    // cannot be made. The first refusal for a folder still missing is the reason.
+    DWORD refusal = ERROR_SUCCESS;
+    const auto make = [&refusal](const std::wstring& path) {
+        if (::CreateDirectoryW(path.c_str(), nullptr) || refusal != ERROR_SUCCESS) {
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && !AttributesOf(path)) {
+            refusal = error;
+        }
+    };
     for (auto separator = native->find_first_of(L"\\/", 1); separator != std::wstring::npos;
          separator = native->find_first_of(L"\\/", separator + 1)) {
-        ::CreateDirectoryW(native->substr(0, separator).c_str(), nullptr);
+        make(native->substr(0, separator));
     }
-    ::CreateDirectoryW(native->c_str(), nullptr);
+    make(*native);
     const auto attributes = AttributesOf(*native);
-    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!attributes) {
+        return SystemError(attempt, refusal != ERROR_SUCCESS ? refusal : ERROR_PATH_NOT_FOUND);
+    }
+    if ((*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return SystemError(attempt, ERROR_ALREADY_EXISTS);
+    }
+    return {};
 }
 
 }  // namespace platform::win32

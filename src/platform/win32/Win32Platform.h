@@ -9,6 +9,7 @@
 #include "platform/win32/Win32FontChooser.h"
 #include "platform/win32/Win32InstanceLock.h"
 #include "platform/win32/Win32KeySender.h"
+#include "platform/win32/Win32Log.h"
 #include "platform/win32/Win32MessageBoxes.h"
 #include "platform/win32/Win32OperatingSystem.h"
 #include "platform/win32/Win32Screen.h"
@@ -33,10 +34,11 @@ struct Win32Platform {
     ThreadBackgroundWriter writer;
     Win32InstanceLock instances;
     Win32Environment environment;
+    Win32Log log;
 
     Services services() {
-        return Services{app,   screen, clipboard, messages, keys,      fonts,
-                        files, os,     clock,     writer,   instances, environment};
+        return Services{app, screen, clipboard, messages,  keys,        fonts, files,
+                        os,  clock,  writer,    instances, environment, log};
     }
 };
 

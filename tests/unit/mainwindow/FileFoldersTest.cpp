@@ -191,10 +191,10 @@ TEST_P(FolderRule, OnThePosixPlatform) {
         platform::memory::MemoryPlatform memory;
         platform::PosixFileSystem files;
         platform::PosixEnvironment environment;
-        platform::Services services{memory.app,      memory.screen,    memory.clipboard,
-                                    memory.messages, memory.keys,      memory.fonts,
-                                    files,           memory.os,        memory.clock,
-                                    memory.writer,   memory.instances, environment};
+        platform::Services services{
+            memory.app,       memory.screen, memory.clipboard, memory.messages, memory.keys,
+            memory.fonts,     files,         memory.os,        memory.clock,    memory.writer,
+            memory.instances, environment,   memory.log};
         const auto folders =
             mainwindow::ChooseFileFolders(services, Widen(root + "/bin/"), u"papirel");
         return platform::ToAscii(folders.settings) + "\n" + platform::ToAscii(folders.note);

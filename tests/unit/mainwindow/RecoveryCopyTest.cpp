@@ -225,6 +225,10 @@ TEST_F(RecoveryCopyTest, ABadCopyThatCannotBeSetAsideIsNeverOverwrittenNorRemove
     EXPECT_EQ(File(kNotePath), "ba");
     ASSERT_TRUE(Has(kCopyPath));
     EXPECT_EQ(Copy(), "");
+    EXPECT_EQ(platform.log.lines,
+              std::vector<Text>{u"renaming \"/opt/notes/.papirel.txt.recovery\" failed: Permission "
+                                u"denied (code 13)"})
+        << "the run without a recovery copy says why in the log";
 }
 
 TEST_F(RecoveryCopyTest, LosingTheDisplaySavesTheHeldSettingsAndTheNoteWithoutAWord) {

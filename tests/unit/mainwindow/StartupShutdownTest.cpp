@@ -153,6 +153,9 @@ TEST_F(StartupShutdown, UnreadableNoteIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(note.GetText(), u"");
     EXPECT_TRUE(form.visible);
     EXPECT_EQ(state.Search.FindDirection, 1);
+    EXPECT_EQ(platform.log.lines,
+              std::vector<platform::Text>{
+                  u"reading \"/opt/notes/papirel.txt\" failed: Permission denied (code 13)"});
 }
 
 TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
@@ -172,6 +175,11 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     }
     EXPECT_EQ(shown[13].prompt,
               u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    // Each message leaves its reason in the log, in the same order.
+    std::vector<platform::Text> expected(
+        13, u"writing \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)");
+    expected.push_back(u"writing \"/opt/notes/papirel.txt\" failed: Permission denied (code 13)");
+    EXPECT_EQ(platform.log.lines, expected);
     EXPECT_EQ(File(kNotePath), "old");
     EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
     EXPECT_EQ(note.Tag(), u"True");

@@ -94,6 +94,77 @@ TEST_F(NoteFileTest, FailedWriteKeepsTheOldFileAndTheFlag) {
     EXPECT_EQ(note.Tag(), u"False");
 }
 
+// How a write can fail, planted in the in-memory disk, and the log line it must leave.
+struct WriteFault {
+    const char* name;
+    std::function<void(platform::memory::MemoryFileSystem&)> plant;
+    platform::Text logged;
+};
+
+class NoteWriteFaultTest : public testing::TestWithParam<WriteFault>,
+                           protected testsupport::MainWindowFixture {};
+
+// The user reads the same French message whatever the cause; the log tells the causes apart,
+// naming the file and never the note's text.
+TEST_P(NoteWriteFaultTest, TheLogKeepsTheReasonBehindTheSameMessage) {
+    platform.files.files[u"/srv/notes/n.txt"] = "old";
+    GetParam().plant(platform.files);
+    note.Type(u"texte secret");
+    feuille1.Notes().WriteNoteFile(u"/srv/notes/n.txt");
+
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /srv/notes/n.txt.");
+    EXPECT_EQ(platform.messages.shown[0].style, platform::MessageStyle::Warning);
+    EXPECT_EQ(platform.log.lines, std::vector<platform::Text>{GetParam().logged});
+    EXPECT_FALSE(platform.files.writes.contains(u"/srv/notes/n.txt"));
+
+    feuille1.Notes().WriteNoteFileQuietly(u"/srv/notes/n.txt");
+    EXPECT_EQ(platform.messages.shown.size(), 1u) << "the quiet write shows nothing";
+    EXPECT_EQ(platform.log.lines.size(), 2u) << "but logs its failure all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, NoteWriteFaultTest,
+    testing::Values(
+        WriteFault{"ReadOnlyFile",
+                   [](auto& files) { files.readOnlyFiles.insert(u"/srv/notes/n.txt"); },
+                   u"writing \"/srv/notes/n.txt\" failed: Permission denied (code 13)"},
+        WriteFault{"ReadOnlyFolder",
+                   [](auto& files) { files.readOnlyFolders.insert(u"/srv/notes"); },
+                   u"writing \"/srv/notes/n.txt\" failed: Permission denied (code 13)"},
+        WriteFault{"FullDisk", [](auto& files) { files.fullFolders.insert(u"/srv/notes"); },
+                   u"writing \"/srv/notes/n.txt\" failed: No space left on device (code 28)"},
+        WriteFault{"ReadOnlyMount", [](auto& files) { files.readOnlyMounts.insert(u"/srv/notes"); },
+                   u"writing \"/srv/notes/n.txt\" failed: Read-only file system (code 30)"},
+        WriteFault{"FolderThatCannotBeMade",
+                   [](auto& files) {
+                       files.files.erase(u"/srv/notes/n.txt");
+                       files.missingFolders.insert(u"/srv/notes");
+                       files.readOnlyFolders.insert(u"/srv");
+                   },
+                   u"creating the folder \"/srv/notes/\" failed: Permission denied (code 13)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NoteFileTest, AFailedReadLogsItsReasonBehindTheSameMessage) {
+    platform.files.files[u"/tmp/n.txt"] = "secret";
+    platform.files.unreadable.insert(u"/tmp/n.txt");
+    notes().ReadNoteFile(u"/tmp/n.txt");
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /tmp/n.txt.");
+    EXPECT_EQ(
+        platform.log.lines,
+        std::vector<platform::Text>{u"reading \"/tmp/n.txt\" failed: Permission denied (code 13)"});
+}
+
+TEST_F(NoteFileTest, ASuccessfulWriteLogsNothing) {
+    note.Type(u"texte");
+    notes().WriteNoteFile(u"/tmp/n.txt");
+    EXPECT_TRUE(platform.log.lines.empty());
+    EXPECT_TRUE(platform.messages.shown.empty());
+}
+
 TEST_F(NoteFileTest, FileExistsFindsOnlyOrdinaryFiles) {
     platform.files.files[u"/opt/notes/a.txt"] = "";
     platform.files.files[u"/opt/notes/.hidden"] = "";

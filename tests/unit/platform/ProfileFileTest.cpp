@@ -9,6 +9,7 @@
 namespace {
 
 using platform::Bytes;
+using platform::FileFault;
 using platform::ProfileFile;
 using platform::Text;
 using platform::TextView;
@@ -165,16 +166,17 @@ TEST_F(ProfileFileTest, FailedWriteReturnsFalseAndLeavesTheFileWhole) {
     const Bytes before = "[fiche]\r\nC_Ital=0\r\n";
     files.files[path] = before;
     files.readOnlyFiles.insert(path);
-    EXPECT_FALSE(profile.WriteString(u"fiche", u"C_Ital", u"1", path));
+    EXPECT_EQ(profile.WriteString(u"fiche", u"C_Ital", u"1", path).Fault(), FileFault::Denied);
     files.readOnlyFiles.clear();
 
     files.readOnlyFolders.insert(u"/opt/notes");
-    EXPECT_FALSE(profile.WriteString(u"fiche", u"C_Ital", u"1", path));
+    EXPECT_EQ(profile.WriteString(u"fiche", u"C_Ital", u"1", path).Fault(), FileFault::Denied);
     files.readOnlyFolders.clear();
 
     files.unreadable.insert(path);
-    EXPECT_FALSE(profile.WriteString(u"fiche", u"C_Ital", u"1", path))
-        << "rewriting a file it cannot read would drop its other keys";
+    const auto refused = profile.WriteString(u"fiche", u"C_Ital", u"1", path);
+    ASSERT_FALSE(refused) << "rewriting a file it cannot read would drop its other keys";
+    EXPECT_EQ(refused.Error().operation, platform::FileOperation::Read);
     EXPECT_EQ(files.files[path], before);
     EXPECT_TRUE(files.writes.empty());
 }

@@ -104,6 +104,30 @@ TEST_F(SettingsTest, LinesTheProgramDoesNotOwnSurviveTheSave) {
     EXPECT_NE(ini.find("TJV=1\r\nInconnu=42\r\n"), std::string::npos);
 }
 
+// The settings' one French message cannot say why; the log says it once per failed write.
+TEST_F(SettingsTest, AFailedWriteLogsTheReasonBehindTheSameMessage) {
+    platform.files.files[kIniPath] = "[fiche]\r\nTJV=0\r\n";
+    Start();
+    settings::IniAccess ini(platform.services(), state.Global);
+    platform.files.fullFolders.insert(u"/opt/notes");
+    ini.WriteIni(u"fiche", u"TJV", u"-1");
+    platform.files.fullFolders.clear();
+    platform.files.unreadable.insert(kIniPath);
+    ini.WriteIni(u"fiche", u"TJV", u"-1");
+
+    ASSERT_EQ(platform.messages.shown.size(), 2u);
+    for (const auto& shown : platform.messages.shown) {
+        EXPECT_EQ(shown.prompt, u"Erreur pendant l'écriture du fichier INI");
+        EXPECT_EQ(shown.style, platform::MessageStyle::Warning);
+    }
+    EXPECT_EQ(platform.log.lines,
+              (std::vector<platform::Text>{
+                  u"writing \"/opt/notes/papirel.ini\" failed: No space left on device (code 28)",
+                  u"reading \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)"}))
+        << "a file that cannot be read is not rewritten, and the read's reason says why";
+    EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
+}
+
 TEST_F(SettingsTest, GarbageNeverStopsTheStartUp) {
     std::string garbage("\0\x01\xff[fi\0che]\n=\n[fiche\n", 18);
     garbage +=

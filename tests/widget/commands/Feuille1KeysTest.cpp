@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/QtMessageGuard.h"
 #include "support/RealMainWindow.h"
 
 namespace {
@@ -44,6 +45,31 @@ TEST_F(Feuille1Keys, F2InsertsTheDateAtTheCaretAndF3SavesIt) {
     EXPECT_EQ(files.writes[state.Global.NotePath], 1);
     EXPECT_EQ(files.files[state.Global.NotePath], platform::ToAscii(date));
     EXPECT_EQ(window.Note().Tag(), u"False");
+}
+
+// The real program's log is Qt's message log: a failed save shows the same French message and
+// leaves one warning that tells a full disk from a refusal.
+TEST_F(Feuille1Keys, F3OnAFullDiskShowsTheSameMessageAndLogsWhy) {
+    widgettests::ExpectedQtWarnings log("papirel.files");
+    QTest::keyClicks(window.Note().Widget(), QStringLiteral("texte"));
+    files.fullFolders.insert(u"/opt/notes");
+    Press(Qt::Key_F3);
+    files.fullFolders.clear();
+    files.readOnlyFiles.insert(state.Global.NotePath);
+    Press(Qt::Key_F3);
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const auto& shown : messages.shown) {
+        EXPECT_EQ(shown.prompt,
+                  u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    }
+    EXPECT_EQ(log.Received(),
+              (std::vector<QString>{
+                  QStringLiteral("writing \"/opt/notes/papirel.txt\" failed: No space left on "
+                                 "device (code 28)"),
+                  QStringLiteral("writing \"/opt/notes/papirel.txt\" failed: Permission denied "
+                                 "(code 13)")}));
+    EXPECT_EQ(window.Note().Tag(), u"True");
 }
 
 TEST_F(Feuille1Keys, CtrlASelectsTheNoteFromTheQuitButtonAndTheNoteStillGetsTheKey) {

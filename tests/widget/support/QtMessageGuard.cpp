@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace widgettests {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::array<AllowedMessage, 3> kAllowed{{
 }};
 
 QtMessageHandler previousHandler = nullptr;
+ExpectedQtWarnings* expected = nullptr;
 
 const char* TypeName(QtMsgType type) {
     switch (type) {
@@ -65,6 +67,11 @@ void QtMessageGuard::Install() {
 
 void QtMessageGuard::Handle(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
+    if (expected != nullptr && type == QtWarningMsg &&
+        expected->category_ == (context.category ? context.category : "")) {
+        expected->received_.push_back(message);
+        return;
+    }
     const bool complaint = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
     if (complaint && !IsAllowed(context.category, message)) {
         ADD_FAILURE() << "unexpected Qt " << TypeName(type) << " ("
@@ -74,6 +81,14 @@ void QtMessageGuard::Handle(QtMsgType type, const QMessageLogContext& context,
     if (previousHandler != nullptr) {
         previousHandler(type, context, message);
     }
+}
+
+ExpectedQtWarnings::ExpectedQtWarnings(std::string category) : category_(std::move(category)) {
+    expected = this;
+}
+
+ExpectedQtWarnings::~ExpectedQtWarnings() {
+    expected = nullptr;
 }
 
 }  // namespace widgettests

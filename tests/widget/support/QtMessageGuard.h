@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <string>
+#include <vector>
 
 namespace widgettests {
 
@@ -14,6 +17,23 @@ public:
 
 private:
     static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+};
+
+// For a test that provokes a warning on purpose: while it lives, the warnings of one category
+// are kept for the test to read instead of failing it. Other messages still fail the test.
+class ExpectedQtWarnings {
+public:
+    explicit ExpectedQtWarnings(std::string category);
+    ~ExpectedQtWarnings();
+    ExpectedQtWarnings(const ExpectedQtWarnings&) = delete;
+    ExpectedQtWarnings& operator=(const ExpectedQtWarnings&) = delete;
+
+    const std::vector<QString>& Received() const { return received_; }
+
+private:
+    friend class QtMessageGuard;
+    std::string category_;
+    std::vector<QString> received_;
 };
 
 }  // namespace widgettests

@@ -56,7 +56,8 @@ protected:
         : services{app,      qt.screen, qt.clipboard,
                    messages, qt.keys,   fonts ? *fonts : memoryFonts,
                    files,    qt.os,     clock,
-                   writer,   instances, environment},
+                   writer,   instances, environment,
+                   qt.log},
           window(services, state, {findDialogs, aboutBoxes}) {
         if (!settingsFile.empty()) {
             files.files[u"/opt/notes/papirel.ini"] = settingsFile;

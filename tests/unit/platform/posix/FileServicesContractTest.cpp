@@ -10,11 +10,13 @@
 #include "platform/ThreadBackgroundWriter.h"
 #include "platform/memory/MemoryBackgroundWriter.h"
 #include "platform/memory/MemoryServices.h"
+#include "support/FileResults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Bytes;
+using platform::FileFault;
 using platform::Text;
 using platform::TextEncoding;
 
@@ -77,10 +79,12 @@ TEST_P(FileServicesContract, SizeRemoveAndRenameWithoutReplacing) {
     EXPECT_EQ(Files().Size(Path(u"a")), 5u);
     EXPECT_EQ(Files().Size(Path(u"missing")), std::nullopt);
 
-    EXPECT_FALSE(Files().RenameWithoutReplacing(Path(u"a"), Path(u"b")));
+    EXPECT_EQ(Files().RenameWithoutReplacing(Path(u"a"), Path(u"b")).Fault(),
+              FileFault::AlreadyExists);
     EXPECT_EQ(Files().ReadAll(Path(u"a")), "12345");
     EXPECT_EQ(Files().ReadAll(Path(u"b")), "b");
-    EXPECT_FALSE(Files().RenameWithoutReplacing(Path(u"missing"), Path(u"c")));
+    EXPECT_EQ(Files().RenameWithoutReplacing(Path(u"missing"), Path(u"c")).Fault(),
+              FileFault::NotFound);
     EXPECT_TRUE(Files().RenameWithoutReplacing(Path(u"a"), Path(u"c")));
     EXPECT_EQ(Files().ReadAll(Path(u"c")), "12345");
     EXPECT_EQ(Files().Size(Path(u"a")), std::nullopt);
@@ -114,6 +118,10 @@ TEST_P(FileServicesContract, TheWriterWritesTheNewestTextInItsEncodingAndRemoves
 
 TEST_P(FileServicesContract, AFailedWriteChangesNothingAndTheWriterGoesOn) {
     ASSERT_TRUE(Files().WriteAll(Path(u"file"), "un fichier"));
+    const auto refused = Files().WriteAll(Path(u"file/copy"), "texte");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(testsupport::Why(refused), "20 Not a directory") << "the same code and words";
+    EXPECT_EQ(refused.Error().path, Path(u"file/copy"));
     Writer().Write(Path(u"file/copy"), u"texte", TextEncoding::Windows1252);
     Writer().Write(Path(u"copy"), u"texte", TextEncoding::Windows1252);
     Writer().Finish();

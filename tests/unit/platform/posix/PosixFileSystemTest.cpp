@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,12 +13,15 @@
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
+#include "support/FileResults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Bytes;
+using platform::FileFault;
 using platform::Text;
+using testsupport::Why;
 
 // A fresh folder under the system's temporary folder, removed with all it holds.
 class PosixFileSystemTest : public ::testing::Test {
@@ -81,18 +86,37 @@ TEST_F(PosixFileSystemTest, ReadsWholeRegularFilesOnly) {
     EXPECT_EQ(files.ReadAll(PathOf("note.txt")), binary);
     EXPECT_EQ(files.ReadAll(PathOf("empty.txt")), Bytes());
     EXPECT_EQ(files.ReadAll(PathOf("") + u"Été.txt"), "accent");
-    EXPECT_EQ(files.ReadAll(PathOf("missing.txt")), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf("sub")), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf("pipe")), std::nullopt)
+    EXPECT_EQ(Why(files.ReadAll(PathOf("missing.txt"))), "2 No such file or directory");
+    EXPECT_EQ(Why(files.ReadAll(PathOf("sub"))), "21 Is a directory");
+    EXPECT_EQ(Why(files.ReadAll(PathOf("pipe"))), "0 not a regular file")
         << "a pipe is neither read nor waited on";
-    EXPECT_EQ(files.ReadAll(u""), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf("note.txt") + Text(1, u'\0') + u"x"), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf("") + Text(1, char16_t(0xD800))), std::nullopt);
+    EXPECT_EQ(files.ReadAll(u"").Fault(), FileFault::BadName);
+    EXPECT_EQ(files.ReadAll(PathOf("note.txt") + Text(1, u'\0') + u"x").Fault(),
+              FileFault::BadName);
+    EXPECT_EQ(files.ReadAll(PathOf("") + Text(1, char16_t(0xD800))).Fault(), FileFault::BadName);
+}
+
+TEST_F(PosixFileSystemTest, AFailureNamesTheOperationTheFileAndTheSystemsReason) {
+    const auto missing = files.ReadAll(PathOf("missing.txt"));
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Error().operation, platform::FileOperation::Read);
+    EXPECT_EQ(missing.Error().path, PathOf("missing.txt"));
+    EXPECT_EQ(missing.Error().fault, FileFault::NotFound);
+    EXPECT_EQ(
+        platform::Describe(missing.Error()),
+        u"reading \"" + PathOf("missing.txt") + u"\" failed: No such file or directory (code 2)");
+
+    ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0644), 0);
+    const auto pipe = files.ReadAll(PathOf("pipe"));
+    ASSERT_FALSE(pipe);
+    EXPECT_EQ(platform::Describe(pipe.Error()),
+              u"reading \"" + PathOf("pipe") + u"\" failed: not a regular file")
+        << "a refusal of our own has no system code to show";
 }
 
 TEST_F(PosixFileSystemTest, CreatesANewFileWithTheUmaskAndLeavesNoTemporaryFile) {
     const mode_t previous = ::umask(027);
-    const bool written = files.WriteAll(PathOf("papirel.ini"), "[fiche]\r\n");
+    const bool written = static_cast<bool>(files.WriteAll(PathOf("papirel.ini"), "[fiche]\r\n"));
     ::umask(previous);
 
     ASSERT_TRUE(written);
@@ -122,12 +146,18 @@ TEST_F(PosixFileSystemTest, RefusesFilesItMayNotReplace) {
     fs::permissions(folder + "/lecture.txt", fs::perms(0444));
     fs::create_directory(folder + "/dossier");
 
-    EXPECT_FALSE(files.WriteAll(PathOf("lecture.txt"), "perdu")) << "even for the superuser";
+    // The system refuses an ordinary user; the superuser, whom it lets pass, meets our rule.
+    EXPECT_EQ(Why(files.WriteAll(PathOf("lecture.txt"), "perdu")),
+              ::geteuid() == 0 ? "0 the file is read-only (no write permission)"
+                               : "13 Permission denied");
+    EXPECT_EQ(files.WriteAll(PathOf("lecture.txt"), "perdu").Fault(), FileFault::Denied);
     EXPECT_EQ(Get("lecture.txt"), "gardé");
-    EXPECT_FALSE(files.WriteAll(PathOf("dossier"), "perdu"));
-    EXPECT_FALSE(files.WriteAll(PathOf("absent/papirel.txt"), "perdu"));
-    EXPECT_FALSE(files.WriteAll(u"", "perdu"));
-    EXPECT_FALSE(files.WriteAll(PathOf("x") + Text(1, char16_t(0xDC00)), "perdu"));
+    EXPECT_EQ(Why(files.WriteAll(PathOf("dossier"), "perdu")), "21 Is a directory");
+    EXPECT_EQ(Why(files.WriteAll(PathOf("absent/papirel.txt"), "perdu")),
+              "2 No such file or directory");
+    EXPECT_EQ(files.WriteAll(u"", "perdu").Fault(), FileFault::BadName);
+    EXPECT_EQ(files.WriteAll(PathOf("x") + Text(1, char16_t(0xDC00)), "perdu").Fault(),
+              FileFault::BadName);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"dossier", "lecture.txt"}));
 }
 
@@ -138,8 +168,28 @@ TEST_F(PosixFileSystemTest, ReadOnlyFolderLeavesTheOldFileWhole) {
     }
     Put("papirel.txt", "ancienne");
     fs::permissions(folder, fs::perms(0555));
-    EXPECT_FALSE(files.WriteAll(PathOf("papirel.txt"), "nouvelle"));
+    EXPECT_EQ(Why(files.WriteAll(PathOf("papirel.txt"), "nouvelle")), "13 Permission denied");
     EXPECT_EQ(Get("papirel.txt"), "ancienne");
+}
+
+// The system's own limits come back with its reason: here the file-size limit, which a test can
+// set without the superuser (a full disk needs a small file system: tests/e2e/test_disk_faults).
+TEST_F(PosixFileSystemTest, AWriteCutShortKeepsTheOldFileAndSaysWhy) {
+    Put("papirel.txt", "ancienne");
+    const auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    struct rlimit small = previous;
+    small.rlim_cur = 4;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto written = files.WriteAll(PathOf("papirel.txt"), "une note trop longue");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(Why(written), "27 File too large");
+    EXPECT_EQ(written.Fault(), FileFault::TooLarge);
+    EXPECT_EQ(Get("papirel.txt"), "ancienne");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"papirel.txt"});
 }
 
 TEST_F(PosixFileSystemTest, WritesThroughSymbolicLinksToTheFileTheyName) {
@@ -159,7 +209,8 @@ TEST_F(PosixFileSystemTest, WritesThroughSymbolicLinksToTheFileTheyName) {
     EXPECT_EQ(Get("vrai/nouveau.txt"), "créé");
     EXPECT_TRUE(fs::is_symlink(folder + "/pendant"));
 
-    EXPECT_FALSE(files.WriteAll(PathOf("boucle"), "perdu"));
+    EXPECT_EQ(Why(files.WriteAll(PathOf("boucle"), "perdu")),
+              "40 Too many levels of symbolic links");
     EXPECT_EQ(Entries("vrai"), (std::vector<std::string>{"nouveau.txt", "papirel.txt"}));
 }
 

@@ -7,11 +7,31 @@
 
 #include "platform/win32/Win32Environment.h"
 #include "platform/win32/Win32FileSystem.h"
+#include "support/FileResults.h"
 
 namespace {
 
 using platform::Bytes;
+using platform::FileFault;
 using platform::Text;
+
+// The kind and the system's code of a failure, "" on success; its words must be the system's
+// own message for that code, whatever language Wine has them in.
+template <typename T>
+std::string KindAndCode(const platform::FileResult<T>& result) {
+    if (result) {
+        return "";
+    }
+    const platform::FileError& error = result.Error();
+    EXPECT_FALSE(error.reason.empty());
+    EXPECT_EQ(error.reason.find(u"Unknown error"), Text::npos) << platform::ToAscii(error.reason);
+    EXPECT_NE(error.reason.back(), u'\n');
+    return std::to_string(static_cast<int>(error.fault)) + " " + std::to_string(error.code);
+}
+
+std::string Expected(FileFault fault, DWORD code) {
+    return std::to_string(static_cast<int>(fault)) + " " + std::to_string(code);
+}
 
 // A fresh folder under the user's temporary folder, removed with all it holds.
 class Win32FileSystemTest : public ::testing::Test {
@@ -71,7 +91,7 @@ protected:
 
     Bytes Get(const std::wstring& name) const {
         platform::win32::Win32FileSystem reader;
-        return reader.ReadAll(PathOf(name)).value_or("(unreadable)");
+        return reader.ReadAll(PathOf(name)).ValueOr("(unreadable)");
     }
 
     DWORD AttributesOf(const std::wstring& name) const {
@@ -109,11 +129,15 @@ TEST_F(Win32FileSystemTest, ReadsWholeFilesOnly) {
     EXPECT_EQ(files.ReadAll(PathOf(L"note.txt")), binary);
     EXPECT_EQ(files.ReadAll(PathOf(L"empty.txt")), Bytes());
     EXPECT_EQ(files.ReadAll(PathOf(L"") + u"Été.txt"), "accent");
-    EXPECT_EQ(files.ReadAll(PathOf(L"missing.txt")), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf(L"sub")), std::nullopt);
-    EXPECT_EQ(files.ReadAll(u"NUL"), std::nullopt) << "a device is not a file";
-    EXPECT_EQ(files.ReadAll(u""), std::nullopt);
-    EXPECT_EQ(files.ReadAll(PathOf(L"note.txt") + Text(1, u'\0') + u"x"), std::nullopt);
+    EXPECT_EQ(KindAndCode(files.ReadAll(PathOf(L"missing.txt"))),
+              Expected(FileFault::NotFound, ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(KindAndCode(files.ReadAll(PathOf(L"absent\\missing.txt"))),
+              Expected(FileFault::NotFound, ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(files.ReadAll(PathOf(L"sub")).Fault(), FileFault::NotAFile);
+    EXPECT_EQ(files.ReadAll(u"NUL").Fault(), FileFault::NotAFile) << "a device is not a file";
+    EXPECT_EQ(files.ReadAll(u"").Fault(), FileFault::BadName);
+    EXPECT_EQ(files.ReadAll(PathOf(L"note.txt") + Text(1, u'\0') + u"x").Fault(),
+              FileFault::BadName);
 }
 
 TEST_F(Win32FileSystemTest, CreatesAndReplacesFilesLeavingNoTemporaryFile) {
@@ -139,12 +163,15 @@ TEST_F(Win32FileSystemTest, RefusesFilesItMayNotReplace) {
     Put(L"lecture.txt", "gard\xE9", FILE_ATTRIBUTE_READONLY);
     ASSERT_TRUE(::CreateDirectoryW((folder + L"\\dossier").c_str(), nullptr));
 
-    EXPECT_FALSE(files.WriteAll(PathOf(L"lecture.txt"), "perdu")) << "the read-only attribute";
+    EXPECT_EQ(KindAndCode(files.WriteAll(PathOf(L"lecture.txt"), "perdu")),
+              Expected(FileFault::Denied, ERROR_ACCESS_DENIED))
+        << "the read-only attribute";
     EXPECT_EQ(Get(L"lecture.txt"), "gard\xE9");
-    EXPECT_FALSE(files.WriteAll(PathOf(L"dossier"), "perdu"));
-    EXPECT_FALSE(files.WriteAll(PathOf(L"dossier\\"), "perdu"));
-    EXPECT_FALSE(files.WriteAll(PathOf(L"absent\\papirel.txt"), "perdu"));
-    EXPECT_FALSE(files.WriteAll(u"", "perdu"));
+    EXPECT_EQ(files.WriteAll(PathOf(L"dossier"), "perdu").Fault(), FileFault::NotAFile);
+    EXPECT_EQ(files.WriteAll(PathOf(L"dossier\\"), "perdu").Fault(), FileFault::NotAFile);
+    EXPECT_EQ(KindAndCode(files.WriteAll(PathOf(L"absent\\papirel.txt"), "perdu")),
+              Expected(FileFault::NotFound, ERROR_PATH_NOT_FOUND));
+    EXPECT_EQ(files.WriteAll(u"", "perdu").Fault(), FileFault::BadName);
     EXPECT_EQ(Entries(), (std::vector<std::wstring>{L"dossier", L"lecture.txt"}));
 }
 
