@@ -57,6 +57,10 @@ file_failure() {
     printf 'warning: papirel\\.files: %s "[^"]*/%s" failed: %s' "$1" "$2" "$3"
 }
 
+# The system's words and code for a refused permission, for file_failure.
+# shellcheck disable=SC2034 # for the tests that source this file
+PERMISSION_DENIED='Permission denied \(code 13\)'
+
 # The lines of the program's output that are not on the allow-list.
 unexpected_output() {
     local line pattern allowed

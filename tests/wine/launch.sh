@@ -29,6 +29,14 @@ launch_copy_in() {
     OTHER_PID=$!
 }
 
+# The Windows program's log lines have no kind before them, and Windows' own folder separator
+# and reasons.
+file_failure() {
+    printf 'papirel\\.files: %s "[^"]*\\\\%s" failed: %s' "$1" "$2" "$3"
+}
+# shellcheck disable=SC2034 # for the tests that source the harness
+PERMISSION_DENIED='Access denied\. \(code 5\)'
+
 # The prefix's server, left running by an earlier test on another display, would hand that
 # display on to this test's windows: each test starts it afresh and ends it.
 stop_wineserver() {
