@@ -7,6 +7,8 @@ PAPIREL_BIN=${1:?usage: $0 path/to/papirel}
 E2E_DIR=$(mktemp -d /tmp/papirel-e2e.XXXXXX)
 chmod 755 "$E2E_DIR"
 cp "$PAPIREL_BIN" "$E2E_DIR/papirel"
+# The test's copy of the program.
+PROGRAM_FILE="$E2E_DIR/papirel"
 # shellcheck disable=SC2034  # the note is for the tests that source this file
 NOTE="$E2E_DIR/papirel.txt"
 INI="$E2E_DIR/papirel.ini"
@@ -54,6 +56,10 @@ expect_output() {
 file_failure() {
     printf 'warning: papirel\\.files: %s "[^"]*/%s" failed: %s' "$1" "$2" "$3"
 }
+
+# The system's words and code for a refused permission, for file_failure.
+# shellcheck disable=SC2034 # for the tests that source this file
+PERMISSION_DENIED='Permission denied \(code 13\)'
 
 # The lines of the program's output that are not on the allow-list.
 unexpected_output() {
@@ -139,6 +145,13 @@ end_display() {
 # The hidden recovery copy beside the note, for the tests that look at it.
 # shellcheck disable=SC2034
 RECOVERY="$E2E_DIR/.papirel.txt.recovery"
+
+# Starts another copy of the program, held in folder $1 (a copy of $PROGRAM_FILE there), in the
+# background with its output to $2; its process id lands in OTHER_PID.
+launch_copy_in() {
+    "$1/$(basename "$PROGRAM_FILE")" >"$2" 2>&1 &
+    OTHER_PID=$!
+}
 
 # Starts the copy of papirel, or the executable papirel_exe names, its output added to the log;
 # its process id lands in APP_PID. As another user: run_as=USER, with HOME=run_home (/tmp when
@@ -331,3 +344,10 @@ wait_window_matching() {
     [ -n "$window" ] || fail "no window matching $* appeared"
     echo "$window"
 }
+
+# The same test of the Windows program under Wine (tests/wine/launch.sh); last, so that it
+# may change the steps above.
+if [ -n "${PAPIREL_WINE_STATE:-}" ]; then
+    # shellcheck source=../wine/launch.sh
+    source "$(dirname "${BASH_SOURCE[0]}")/../wine/launch.sh"
+fi

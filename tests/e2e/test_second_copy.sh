@@ -18,14 +18,14 @@ wait_for 30 sh -c "xprop -id $FIRST_WID _NET_WM_STATE | grep -q _NET_WM_STATE_HI
     fail "the window could not be minimised"
 before=$(ls -lA --time-style=full-iso "$E2E_DIR")
 
-"$E2E_DIR/papirel" >"$E2E_DIR.second.log" 2>&1 &
-SECOND_PID=$!
+launch_copy_in "$E2E_DIR" "$E2E_DIR.second.log"
+SECOND_PID=$OTHER_PID
 for ((i = 0; i < 100; i++)); do
     kill -0 "$SECOND_PID" 2>/dev/null || break
     sleep 0.1
 done
 kill -0 "$SECOND_PID" 2>/dev/null && fail "the second copy did not end"
-wait "$SECOND_PID" || fail "the second copy ended with a failure"
+wait "$SECOND_PID" || fail "the second copy ended with a failure ($?): $(cat "$E2E_DIR.second.log")"
 [ -s "$E2E_DIR.second.log" ] && fail "the second copy printed: $(cat "$E2E_DIR.second.log")"
 rm -f "$E2E_DIR.second.log"
 wait_for 50 sh -c "! xprop -id $FIRST_WID _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN" ||
@@ -36,9 +36,8 @@ xwininfo -id "$FIRST_WID" | grep -q 'IsViewable' || fail "the first window is no
 
 # Another folder is another note: both copies run.
 OTHER_DIR=$(mktemp -d /tmp/papirel-e2e-other.XXXXXX)
-cp "$E2E_DIR/papirel" "$OTHER_DIR/papirel"
-"$OTHER_DIR/papirel" >/dev/null 2>&1 &
-OTHER_PID=$!
+cp "$PROGRAM_FILE" "$OTHER_DIR/"
+launch_copy_in "$OTHER_DIR" /dev/null
 # shellcheck disable=SC2016 # the inner shell expands it
 wait_for 150 sh -c '[ "$(xdotool search --onlyvisible --name "^Papirel\$" | wc -l)" -ge 2 ]' ||
     fail "a copy in another folder did not start"

@@ -17,7 +17,7 @@ wait_exit 15
 [ "$(cat "$NOTE")" = "ancienne note" ] || fail "the old note was changed"
 [ "$(cat "$INI")" = "$(printf '[fiche]\r\nTJV=0\r\n')" ] || fail "the old settings were changed"
 compgen -G "$E2E_DIR/.papirel*" >/dev/null && fail "a temporary file was left behind"
-denied='Permission denied \(code 13\)'
+denied=$PERMISSION_DENIED
 expect_output "$(file_failure writing 'papirel\.ini' "$denied")" 13
 expect_output "$(file_failure writing 'papirel\.txt' "$denied")" 1
 echo "unwritable folder: ok"

@@ -4,40 +4,56 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <QtDebug>
-#include <array>
-#include <utility>
 
+#include "platform/Keystrokes.h"
 #include "platform/qt/QtText.h"
 
 namespace platform::qt {
 
 namespace {
 
-constexpr std::array<std::pair<const char16_t*, Qt::Key>, 15> kNamedKeys = {{
-    {u"DEL", Qt::Key_Delete},
-    {u"DELETE", Qt::Key_Delete},
-    {u"BS", Qt::Key_Backspace},
-    {u"BACKSPACE", Qt::Key_Backspace},
-    {u"ENTER", Qt::Key_Return},
-    {u"TAB", Qt::Key_Tab},
-    {u"ESC", Qt::Key_Escape},
-    {u"HOME", Qt::Key_Home},
-    {u"END", Qt::Key_End},
-    {u"LEFT", Qt::Key_Left},
-    {u"RIGHT", Qt::Key_Right},
-    {u"UP", Qt::Key_Up},
-    {u"DOWN", Qt::Key_Down},
-    {u"INSERT", Qt::Key_Insert},
-    {u"INS", Qt::Key_Insert},
-}};
-
-std::optional<Qt::Key> NamedKey(TextView name) {
-    for (const auto& [known, key] : kNamedKeys) {
-        if (name == known) {
-            return key;
-        }
+Qt::Key QtKeyOf(NamedKey key) {
+    switch (key) {
+        case NamedKey::Delete:
+            return Qt::Key_Delete;
+        case NamedKey::Backspace:
+            return Qt::Key_Backspace;
+        case NamedKey::Enter:
+            return Qt::Key_Return;
+        case NamedKey::Tab:
+            return Qt::Key_Tab;
+        case NamedKey::Escape:
+            return Qt::Key_Escape;
+        case NamedKey::Home:
+            return Qt::Key_Home;
+        case NamedKey::End:
+            return Qt::Key_End;
+        case NamedKey::Left:
+            return Qt::Key_Left;
+        case NamedKey::Right:
+            return Qt::Key_Right;
+        case NamedKey::Up:
+            return Qt::Key_Up;
+        case NamedKey::Down:
+            return Qt::Key_Down;
+        case NamedKey::Insert:
+            return Qt::Key_Insert;
     }
-    return std::nullopt;
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers QtModifiersOf(std::int16_t bits) {
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if ((bits & kShiftBit) != 0) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if ((bits & kCtrlBit) != 0) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if ((bits & kAltBit) != 0) {
+        modifiers |= Qt::AltModifier;
+    }
+    return modifiers;
 }
 
 // The key of a character and the text it types: with Ctrl a letter types its control code,
@@ -52,47 +68,18 @@ KeyStroke CharacterStroke(char16_t character, Qt::KeyboardModifiers modifiers) {
     return KeyStroke{static_cast<Qt::Key>(upper.unicode()), modifiers, QString(QChar(character))};
 }
 
-Qt::KeyboardModifiers ModifierOf(char16_t c) {
-    switch (c) {
-        case u'^':
-            return Qt::ControlModifier;
-        case u'+':
-            return Qt::ShiftModifier;
-        case u'%':
-            return Qt::AltModifier;
-        default:
-            return Qt::NoModifier;
-    }
-}
-
 }  // namespace
 
 std::optional<std::vector<KeyStroke>> ParseKeys(TextView keys) {
-    std::vector<KeyStroke> strokes;
-    Qt::KeyboardModifiers held = Qt::NoModifier;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (const Qt::KeyboardModifiers modifier = ModifierOf(keys[i]);
-            modifier != Qt::NoModifier) {
-            held |= modifier;
-            continue;
-        }
-        if (keys[i] == u'{') {
-            const std::size_t close = keys.find(u'}', i + 1);
-            const std::optional<Qt::Key> key = close == TextView::npos
-                                                   ? std::nullopt
-                                                   : NamedKey(keys.substr(i + 1, close - i - 1));
-            if (!key) {
-                return std::nullopt;
-            }
-            strokes.push_back(KeyStroke{*key, held, QString()});
-            i = close;
-        } else {
-            strokes.push_back(CharacterStroke(keys[i], held));
-        }
-        held = Qt::NoModifier;
-    }
-    if (held != Qt::NoModifier) {
+    const std::optional<std::vector<Keystroke>> read = ReadKeystrokes(keys);
+    if (!read) {
         return std::nullopt;
+    }
+    std::vector<KeyStroke> strokes;
+    for (const Keystroke& stroke : *read) {
+        const Qt::KeyboardModifiers modifiers = QtModifiersOf(stroke.modifiers);
+        strokes.push_back(stroke.key ? KeyStroke{QtKeyOf(*stroke.key), modifiers, QString()}
+                                     : CharacterStroke(stroke.character, modifiers));
     }
     return strokes;
 }

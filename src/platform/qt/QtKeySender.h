@@ -17,10 +17,8 @@ struct KeyStroke {
     friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
 
-// Reads keystrokes written the classic way: "^", "+" and "%" hold Ctrl, Shift and Alt for the
-// next key; "{DEL}" (or DELETE, BS, BACKSPACE, ENTER, TAB, ESC, HOME, END, LEFT, RIGHT, UP,
-// DOWN) names a key; any other character is its own key. A letter names its key whatever its
-// case, so "^X" is Ctrl+X. Nothing for a text with an unknown name or an unfinished one.
+// The Qt keys of a keystroke text as ReadKeystrokes reads it. A letter names its key whatever
+// its case, so "^X" is Ctrl+X. Nothing for a text that cannot be read.
 std::optional<std::vector<KeyStroke>> ParseKeys(TextView keys);
 
 // Posts each key's press and release to the widget that has the focus now, so that they are

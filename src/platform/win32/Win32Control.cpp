@@ -40,6 +40,17 @@ int DpiOf(HWND window) {
     return dpi > 0 ? dpi : kDefaultDpi;
 }
 
+ATOM RegisterWindowKind(const wchar_t* name, WNDPROC procedure, HBRUSH background) {
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.lpfnWndProc = procedure;
+    description.hInstance = ::GetModuleHandleW(nullptr);
+    description.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    description.hbrBackground = background;
+    description.lpszClassName = name;
+    return ::RegisterClassExW(&description);
+}
+
 Text WindowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
     const int copied = ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
@@ -72,7 +83,11 @@ Win32Control::~Win32Control() {
 RECT Win32Control::PixelRect() const {
     RECT rect{};
     ::GetWindowRect(handle_, &rect);
-    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(handle_), reinterpret_cast<POINT*>(&rect), 2);
+    // A child is placed in its parent's client area, a window on the screen: GetParent gives
+    // an owned window its owner, which does not place it.
+    const bool child = (::GetWindowLongPtrW(handle_, GWL_STYLE) & WS_CHILD) != 0;
+    ::MapWindowPoints(HWND_DESKTOP, child ? ::GetParent(handle_) : nullptr,
+                      reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
 

@@ -14,6 +14,10 @@ int DpiOf(HWND window);
 
 double PixelsToTwips(int pixels, int dpi);
 
+// Registers a kind of window of the program's own with its procedure, the arrow pointer and
+// the background brush given (none: the procedure paints it). Call once per kind.
+ATOM RegisterWindowKind(const wchar_t* name, WNDPROC procedure, HBRUSH background = nullptr);
+
 // The window's text: a control's content, a window's caption.
 Text WindowText(HWND window);
 // Twips to the nearest pixel; false for a value that is not a number or does not fit.

@@ -42,4 +42,15 @@ void Win32Label::SetCaption(const Text& caption) {
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool Win32Label::OnColor(HDC dc, LRESULT& result) {
+    if (!foreColor_) {
+        return false;
+    }
+    ::SetTextColor(dc, RGB(foreColor_->red, foreColor_->green, foreColor_->blue));
+    ::SetBkMode(dc, TRANSPARENT);
+    // The hollow brush leaves the parent's background, painted first, around the text.
+    result = reinterpret_cast<LRESULT>(::GetStockObject(NULL_BRUSH));
+    return true;
+}
+
 }  // namespace platform::win32

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "platform/Color.h"
 #include "platform/Label.h"
 #include "platform/win32/Win32Control.h"
 
@@ -15,6 +18,15 @@ public:
 
     Text Caption() const override;
     void SetCaption(const Text& caption) override;
+
+    // Text in its own colour over its parent's background; without it, the system's colours.
+    void SetForeColor(Rgb color) { foreColor_ = color; }
+
+protected:
+    bool OnColor(HDC dc, LRESULT& result) override;
+
+private:
+    std::optional<Rgb> foreColor_;
 };
 
 }  // namespace platform::win32

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <windowsx.h>
+
 #include "platform/win32/WideText.h"
 
 namespace platform::win32 {
@@ -16,8 +18,9 @@ constexpr double kSmallestPoints = 1;
 constexpr double kLargestPoints = 1638;
 constexpr double kPointsPerInch = 72;
 
-constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
-                         ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+constexpr DWORD kMultiLineStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
+                                  ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+constexpr DWORD kSingleLineStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 
 COLORREF ColorOf(Rgb color) {
     return RGB(color.red, color.green, color.blue);
@@ -45,17 +48,24 @@ std::wstring InstalledFace(const std::wstring& name) {
 
 }  // namespace
 
-Win32TextBox::Win32TextBox(HWND parent)
-    : Win32Control(::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", kStyle, 0, 0, 0, 0, parent,
-                                     nullptr, ::GetModuleHandleW(nullptr), nullptr)) {
+Win32TextBox::Win32TextBox(HWND parent, Lines lines)
+    : Win32Control(::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                     lines == Lines::Multiple ? kMultiLineStyle : kSingleLineStyle,
+                                     0, 0, 0, 0, parent, nullptr, ::GetModuleHandleW(nullptr),
+                                     nullptr)) {
     // Zero lifts the control's own limit to the largest text it can hold.
     ::SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);
+    // The box's own procedure sees the mouse first; the system's does the rest.
+    systemProcedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
+        Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32TextBox::Procedure)));
     ApplyFont();
     background_ = ::CreateSolidBrush(ColorOf(backColor_));
 }
 
 Win32TextBox::~Win32TextBox() {
     onChange = nullptr;
+    onMouseDown = nullptr;
+    ::SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
     ::SendMessageW(Handle(), WM_SETFONT, 0, FALSE);
     if (font_ != nullptr) {
         ::DeleteObject(font_);
@@ -72,11 +82,14 @@ Text Win32TextBox::GetText() const {
 void Win32TextBox::SetText(const Text& text) {
     const bool changed = text != GetText();
     if (changed) {
+        settingText_ = true;
         ::SetWindowTextW(Handle(), Wide(text).c_str());
+        settingText_ = false;
     }
     Select(0, 0);
-    // A multi-line edit control reports no change for a text set whole; typing and
-    // replacing the selection it reports itself.
+    // A multi-line edit control reports no change for a text set whole, a single-line one
+    // does: the change is reported here for both. Typing and replacing the selection the
+    // control reports itself.
     if (changed && onChange) {
         onChange();
     }
@@ -217,7 +230,7 @@ void Win32TextBox::Refresh() {
 }
 
 void Win32TextBox::OnCommand(WORD code) {
-    if (code == EN_CHANGE && onChange) {
+    if (code == EN_CHANGE && !settingText_ && onChange) {
         onChange();
     }
 }
@@ -227,6 +240,53 @@ bool Win32TextBox::OnColor(HDC dc, LRESULT& result) {
     ::SetBkColor(dc, ColorOf(backColor_));
     result = reinterpret_cast<LRESULT>(background_);
     return true;
+}
+
+LRESULT CALLBACK Win32TextBox::Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* box = dynamic_cast<Win32TextBox*>(
+        reinterpret_cast<Win32Control*>(::GetWindowLongPtrW(handle, GWLP_USERDATA)));
+    if (box == nullptr) {
+        return ::DefWindowProcW(handle, message, wParam, lParam);
+    }
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            box->RaiseMouseDown(1, wParam, lParam);
+            break;
+        case WM_RBUTTONDOWN:
+            box->RaiseMouseDown(2, wParam, lParam);
+            break;
+        case WM_MBUTTONDOWN:
+            box->RaiseMouseDown(4, wParam, lParam);
+            break;
+        case WM_CONTEXTMENU:
+            if (!box->standardContextMenu_) {
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    // The handler may have closed the window meanwhile: the system's procedure is kept.
+    return ::CallWindowProcW(box->systemProcedure_, handle, message, wParam, lParam);
+}
+
+void Win32TextBox::RaiseMouseDown(std::int16_t button, WPARAM wParam, LPARAM lParam) {
+    if (!onMouseDown) {
+        return;
+    }
+    std::int16_t shift = 0;
+    if ((wParam & MK_SHIFT) != 0) {
+        shift |= 1;
+    }
+    if ((wParam & MK_CONTROL) != 0) {
+        shift |= 2;
+    }
+    if (::GetKeyState(VK_MENU) < 0) {
+        shift |= 4;
+    }
+    const int dpi = DpiOf(Handle());
+    onMouseDown(button, shift, PixelsToTwips(GET_X_LPARAM(lParam), dpi),
+                PixelsToTwips(GET_Y_LPARAM(lParam), dpi));
 }
 
 }  // namespace platform::win32

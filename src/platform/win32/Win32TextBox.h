@@ -10,13 +10,15 @@
 
 namespace platform::win32 {
 
-// The note's text box: the system's multi-line edit control, with a vertical scroll bar, no
-// length limit of its own, the selection still shown when it loses the focus, and its own
-// context menu. The control keeps the text exactly as written and counts a CR LF pair as two
-// characters, as the offsets here do; only CR LF shows as a line break.
+// A text box: the system's edit control, with no length limit of its own and its own context
+// menu. The note's is multi-line, with a vertical scroll bar and the selection still shown
+// when it loses the focus; a single-line one scrolls sideways. The control keeps the text
+// exactly as written and counts a CR LF pair as two characters, as the offsets here do; only
+// CR LF shows as a line break.
 class Win32TextBox : public Win32Control, public TextBox {
 public:
-    explicit Win32TextBox(HWND parent);
+    enum class Lines { Multiple, Single };
+    explicit Win32TextBox(HWND parent, Lines lines = Lines::Multiple);
     ~Win32TextBox() override;
 
     Text GetText() const override;
@@ -57,12 +59,21 @@ public:
     // After every change of the text, typed or written by the program; not for a write that
     // leaves the text as it was.
     std::function<void()> onChange;
+    // A mouse button pressed over the box: the button (1 left, 2 right, 4 middle), the
+    // modifier bits (1 Shift, 2 Ctrl, 4 Alt) and the place in twips from the box's corner.
+    // The box handles the press afterwards as usual.
+    std::function<void(std::int16_t button, std::int16_t shift, double x, double y)> onMouseDown;
+    // Whether the box shows its own context menu on a right click.
+    void SetStandardContextMenu(bool shown) { standardContextMenu_ = shown; }
 
 protected:
     void OnCommand(WORD code) override;
     bool OnColor(HDC dc, LRESULT& result) override;
 
 private:
+    static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+    void RaiseMouseDown(std::int16_t button, WPARAM wParam, LPARAM lParam);
+
     // The selection's start and end, whichever way the user drew it.
     std::pair<std::int32_t, std::int32_t> Selection() const;
     void Select(std::int32_t start, std::int32_t end);
@@ -77,6 +88,10 @@ private:
     Rgb foreColor_{0, 0, 0};
     Rgb backColor_{255, 255, 255};
     HBRUSH background_ = nullptr;
+    WNDPROC systemProcedure_ = nullptr;
+    bool standardContextMenu_ = true;
+    // While the program sets the text whole: the change is reported once, by SetText.
+    bool settingText_ = false;
 };
 
 }  // namespace platform::win32

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Window.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/WideText.h"
@@ -23,16 +24,8 @@ LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARA
 }
 
 HWND MakeWindow(const Text& caption, DWORD style) {
-    static const ATOM kind = [] {
-        WNDCLASSEXW description{};
-        description.cbSize = sizeof description;
-        description.lpfnWndProc = WindowProcedure;
-        description.hInstance = ::GetModuleHandleW(nullptr);
-        description.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        description.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        description.lpszClassName = kWindowClass;
-        return ::RegisterClassExW(&description);
-    }();
+    static const ATOM kind = RegisterWindowKind(kWindowClass, WindowProcedure,
+                                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     return ::CreateWindowExW(0, MAKEINTATOM(kind), Wide(caption).c_str(), style, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                              ::GetModuleHandleW(nullptr), nullptr);
@@ -162,7 +155,11 @@ void Win32Window::ShowModal() {
 }
 
 void Win32Window::Unload() {
+    const bool wasLoaded = loaded_;
     loaded_ = false;
+    if (wasLoaded && onUnload) {
+        onUnload();
+    }
     ::ShowWindow(Handle(), SW_HIDE);
 }
 
@@ -222,7 +219,44 @@ void Win32Window::SetIconFrom(const Window& source) {
     }
 }
 
+bool Win32Window::SetClientSize(double widthTwips, double heightTwips) {
+    const int dpi = DpiOf(Handle());
+    int width = 0;
+    int height = 0;
+    if (!(widthTwips >= 0) || !(heightTwips >= 0) || !TwipsToPixels(widthTwips, dpi, width) ||
+        !TwipsToPixels(heightTwips, dpi, height)) {
+        return false;
+    }
+    RECT frame{0, 0, width, height};
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_STYLE));
+    const auto extended = static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
+    ::AdjustWindowRectEx(&frame, style, FALSE, extended);
+    return ::SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left,
+                          frame.bottom - frame.top,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != 0;
+}
+
+void Win32Window::SetOwner(HWND owner) {
+    ::SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+void Win32Window::SetIconFromResource(int number) {
+    const HINSTANCE program = ::GetModuleHandleW(nullptr);
+    const std::pair<WPARAM, int> sizes[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
+    for (const auto& [kind, metric] : sizes) {
+        const int side = ::GetSystemMetrics(metric);
+        const HANDLE icon = ::LoadImageW(program, MAKEINTRESOURCEW(number), IMAGE_ICON, side, side,
+                                         LR_DEFAULTCOLOR | LR_SHARED);
+        if (icon != nullptr) {
+            ::SendMessageW(Handle(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+        }
+    }
+}
+
 bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (onMessage && onMessage(message, wParam, lParam, result)) {
+        return true;
+    }
     switch (message) {
         case WM_COMMAND:
             return lParam != 0 && Win32Control::ForwardCommand(wParam, lParam);

@@ -35,7 +35,8 @@ public:
     // Runs its own message loop, with the program's other windows disabled, until the window
     // is unloaded; a quit message ends it too and is handed on to the loop below.
     void ShowModal() override;
-    // Hides the window; the object and its controls stay, to be shown again.
+    // Raises the unload event of a loaded window, then hides it; the object and its controls
+    // stay, to be shown again.
     void Unload() override;
 
     void SetTopmostBand(bool topmost) override;
@@ -43,8 +44,19 @@ public:
     std::optional<int> PopupMenu(Menu& menu) override;
     void SetIconFrom(const Window& source) override;
 
+    // Sizes the frame so that the client area takes this size, keeping the frame's corner.
+    bool SetClientSize(double widthTwips, double heightTwips);
+    // Makes the window owned by `owner`: it stays above it and goes with it.
+    void SetOwner(HWND owner);
+    // Shows the icon the program file holds under this number, when it holds one.
+    void SetIconFromResource(int number);
+
     // The close box, Alt+F4 or the system's menu; without a handler the window is unloaded.
     std::function<void()> onClose;
+    // The unload event: once per loading, while the window still stands where it was.
+    std::function<void()> onUnload;
+    // Sees every message first; returns true when it answered, with the answer in `result`.
+    std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
 
     // The window's procedure answers these; any other message goes to the system.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

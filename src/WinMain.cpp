@@ -1,0 +1,39 @@
+#include <objbase.h>
+#include <windows.h>
+
+#include "about/win32/Win32AboutBoxFactory.h"
+#include "mainwindow/win32/Feuille1Window.h"
+#include "platform/win32/Win32FileSystem.h"
+#include "platform/win32/Win32Platform.h"
+#include "search/win32/Win32FindDialogLoader.h"
+
+namespace {
+
+int RunProgram() {
+    platform::win32::Win32FileSystem files;
+    platform::win32::Win32Platform win32(files);
+    mainwindow::ProgramState state;
+    search::win32::Win32FindDialogLoader findDialogs;
+    about::win32::Win32AboutBoxFactory aboutBoxes;
+    mainwindow::win32::Feuille1Window window(win32.services(), state, {findDialogs, aboutBoxes});
+    // A copy that found another one holding this note, or a start-up that already ran the
+    // shutdown sequence, has posted the quit message: the loop ends at once.
+    window.Start();
+    return window.Run();
+}
+
+}  // namespace
+
+// The program takes no arguments: the command line is not read.
+int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
+                   int /*show*/) {
+    // The shell's Open may hand the file to an extension that needs COM, in a single-threaded
+    // apartment as the shell asks.
+    const HRESULT com =
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const int status = RunProgram();
+    if (SUCCEEDED(com)) {
+        ::CoUninitialize();
+    }
+    return status;
+}

@@ -1,0 +1,74 @@
+#include "about/win32/Feuille2Window.h"
+
+#include "about/Feuille2Design.h"
+
+namespace about::win32 {
+
+namespace {
+
+constexpr platform::Rgb kPanelGrey{192, 192, 192};
+constexpr platform::Rgb kCreditGreen{0, 128, 0};
+constexpr platform::Rgb kLightEdge{255, 255, 255};
+
+constexpr DWORD kFixedDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+// The shaded side is drawn in the system's default line colour, the window text's.
+platform::Rgb WindowTextColor() {
+    const COLORREF color = ::GetSysColor(COLOR_WINDOWTEXT);
+    return platform::Rgb{GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+}  // namespace
+
+Feuille2Window::Feuille2Window(HWND owner, const platform::Window& mainForm)
+    : form_(platform::Text(design::kCaption), kFixedDialog),
+      dialogFont_(L"MS Sans Serif", 8, false, form_.Handle()),
+      panelFont_(L"MS Sans Serif", 8.25, true, form_.Handle()),
+      commandeOk_(form_.Handle(), platform::Text(design::kOkCaption)),
+      obj_(form_.Handle(), false, kPanelGrey),
+      etiquette1_(obj_.Handle()),
+      l1_(obj_.Handle(), kLightEdge),
+      l2_(obj_.Handle(), kLightEdge),
+      l3_(obj_.Handle(), WindowTextColor()),
+      l4_(obj_.Handle(), WindowTextColor()),
+      logic_({form_, commandeOk_, obj_, etiquette1_, l1_, l2_, l3_, l4_}, mainForm) {
+    form_.SetOwner(owner);
+    BuildControls();
+    commandeOk_.onClick = [this] { logic_.Commande_ok_Click(); };
+}
+
+void Feuille2Window::BuildControls() {
+    form_.SetClientSize(design::kClientWidth, design::kClientHeight);
+    dialogFont_.ApplyTo(commandeOk_.Handle());
+    panelFont_.ApplyTo(obj_.Handle());
+    // The label has no font of its own: it shows the default dialog font, not the panel's
+    // bold one.
+    dialogFont_.ApplyTo(etiquette1_.Handle());
+    etiquette1_.SetForeColor(kCreditGreen);
+    platform::MoveTo(commandeOk_, design::kCommandeOk);
+    platform::MoveTo(obj_, design::kObj);
+    platform::MoveTo(etiquette1_, design::kEtiquette1);
+    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& /*result*/) {
+        // The OK button holds the focus whenever the box is active.
+        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+            ::SetFocus(commandeOk_.Handle());
+            return true;
+        }
+        return false;
+    };
+}
+
+platform::win32::Win32Line& Feuille2Window::Line(int index) {
+    switch (index) {
+        case 1:
+            return l1_;
+        case 2:
+            return l2_;
+        case 3:
+            return l3_;
+        default:
+            return l4_;
+    }
+}
+
+}  // namespace about::win32

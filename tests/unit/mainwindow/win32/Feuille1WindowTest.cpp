@@ -1,0 +1,125 @@
+#include "mainwindow/win32/Feuille1Window.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "mainwindow/Feuille1Design.h"
+#include "platform/memory/MemoryServices.h"
+#include "platform/win32/MessagePump.h"
+#include "support/MemoryAboutBox.h"
+#include "support/MemoryFindDialog.h"
+
+namespace {
+
+constexpr const char16_t* kNotePath = u"/opt/notes/papirel.txt";
+constexpr const char16_t* kIniPath = u"/opt/notes/papirel.ini";
+
+// The Win32 main window over the in-memory services: real system windows and messages, files
+// and settings in memory.
+class Win32Feuille1Test : public ::testing::Test {
+protected:
+    // Nothing of this window may reach the next test's message loop.
+    void TearDown() override { testsupport::HandleWaitingMessages(); }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return ::SendMessageW(window.Form().Handle(), message, wParam, lParam);
+    }
+    bool Topmost() {
+        return (::GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    }
+    bool Has(const char16_t* path) const { return platform.files.files.contains(path); }
+
+    platform::memory::MemoryPlatform platform;
+    mainwindow::ProgramState state;
+    testsupport::MemoryFindDialogLoader findDialogs;
+    testsupport::MemoryAboutBoxFactory aboutBoxes;
+    mainwindow::win32::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
+};
+
+TEST_F(Win32Feuille1Test, FirstStartShowsTheYellowNoteTopmostWithTheFocus) {
+    window.Start();
+    EXPECT_TRUE(::IsWindowVisible(window.Form().Handle()));
+    EXPECT_TRUE(Topmost());
+    EXPECT_EQ(window.Form().Caption(), u"Papirel");
+    EXPECT_EQ(window.Note().BackColor(), (platform::Rgb{255, 255, 0}));
+    EXPECT_EQ(window.Note().FontName(), u"Arial");
+    EXPECT_TRUE(window.Note().HasFocus());
+    EXPECT_FALSE(window.Unloaded());
+}
+
+TEST_F(Win32Feuille1Test, EndOfSessionRunsTheShutdownSequence) {
+    window.Start();
+    ::SendMessageW(window.Note().Handle(), WM_CHAR, L'a', 1);
+    EXPECT_EQ(window.Note().Tag(), u"True");
+
+    EXPECT_EQ(Send(WM_QUERYENDSESSION), TRUE) << "the program never holds the session up";
+    EXPECT_FALSE(Has(kIniPath)) << "asking is not ending: another program may refuse";
+    Send(WM_ENDSESSION, FALSE);
+    EXPECT_FALSE(window.Unloaded()) << "a session that goes on keeps the program";
+    EXPECT_EQ(platform.app.ends, 0);
+
+    Send(WM_ENDSESSION, TRUE);
+    EXPECT_TRUE(window.Unloaded());
+    EXPECT_EQ(platform.app.ends, 1);
+    EXPECT_TRUE(Has(kIniPath));
+    EXPECT_EQ(platform.files.files.at(kNotePath), "a");
+    EXPECT_FALSE(::IsWindowVisible(window.Form().Handle()));
+    Send(WM_CLOSE);
+    EXPECT_EQ(platform.app.ends, 1) << "the sequence runs once";
+}
+
+TEST_F(Win32Feuille1Test, TheMessageLoopPreviewsKeysForTheNoteUntilTheProgramEnds) {
+    window.Start();
+    ASSERT_TRUE(Topmost());
+    // F12 pressed on the note, then the quit message of the end of the program.
+    ::PostMessageW(window.Note().Handle(), WM_KEYDOWN, VK_F12, 1);
+    ::PostQuitMessage(7);
+    EXPECT_EQ(window.Run(), 7);
+    EXPECT_FALSE(Topmost()) << "F12 left the topmost band";
+    EXPECT_EQ(state.Global.AlwaysOnTop, 0);
+}
+
+TEST_F(Win32Feuille1Test, AnotherResolutionTakesTheProposedFrameAndLaysOutAgain) {
+    window.Start();
+    const double fontSize = window.Note().FontSize();
+    RECT proposed{100, 80, 700, 580};
+    Send(WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&proposed));
+    RECT frame{};
+    ::GetWindowRect(window.Form().Handle(), &frame);
+    EXPECT_EQ(frame.left, 100);
+    EXPECT_EQ(frame.top, 80);
+    EXPECT_EQ(frame.right - frame.left, 600);
+    EXPECT_EQ(frame.bottom - frame.top, 500);
+    const auto& controls = window.Logic().Controls();
+    EXPECT_EQ(controls.Texte1.Width(), window.Form().ScaleWidth());
+    EXPECT_EQ(controls.Texte1.Height() + controls.BarreBoutons.Height(),
+              window.Form().ScaleHeight());
+    // The design's height to the pixel.
+    EXPECT_NEAR(controls.BarreBoutons.Height(), mainwindow::design::kBarreBoutons.height, 15);
+    EXPECT_EQ(window.Note().FontSize(), fontSize);
+}
+
+TEST_F(Win32Feuille1Test, QuitSavesTheSettingsAndEndsTheProgram) {
+    window.Start();
+    ::SendMessageW(window.Note().Handle(), WM_CHAR, L'z', 1);
+    HWND quit = nullptr;
+    ::EnumChildWindows(
+        window.Form().Handle(),
+        [](HWND child, LPARAM found) {
+            wchar_t caption[32] = {};
+            ::GetWindowTextW(child, caption, 32);
+            if (::lstrcmpW(caption, L"&Quitter") == 0) {
+                *reinterpret_cast<HWND*>(found) = child;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&quit));
+    ASSERT_NE(quit, nullptr);
+    ::SendMessageW(quit, BM_CLICK, 0, 0);
+    EXPECT_TRUE(window.Unloaded());
+    EXPECT_EQ(platform.app.ends, 1);
+    EXPECT_EQ(platform.files.files.at(kNotePath), "z");
+    EXPECT_TRUE(Has(kIniPath));
+}
+
+}  // namespace
