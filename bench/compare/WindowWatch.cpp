@@ -121,7 +121,8 @@ long CpuTicks(pid_t pid) {
 double SettledAt(pid_t pid, Clock::time_point launched, double quiet) {
     long last = CpuTicks(pid);
     double lastChange = MillisecondsSince(launched);
-    while (MillisecondsSince(launched) - lastChange < quiet && MillisecondsSince(launched) < 60000) {
+    while (MillisecondsSince(launched) - lastChange < quiet &&
+           MillisecondsSince(launched) < 60000) {
         usleep(10 * 1000);
         const long now = CpuTicks(pid);
         if (now != last) {
