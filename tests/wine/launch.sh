@@ -37,6 +37,13 @@ file_failure() {
 # shellcheck disable=SC2034 # for the tests that source the harness
 PERMISSION_DENIED='Access denied\. \(code 5\)'
 
+# Wine hands the window manager the window's client area alone and the manager frames it
+# with its own border and title bar (openbox: 1, 1, 20 and 5 px), not with Windows' wider
+# border and caption: the frame on screen lies a few pixels inside the window's Windows
+# rectangle (3 px at its left and top edges at 96 DPI), where on Windows the two are one.
+# shellcheck disable=SC2034 # for the tests that source the harness
+FRAME_SLACK=3
+
 # The prefix's server, left running by an earlier test on another display, would hand that
 # display on to this test's windows: each test starts it afresh and ends it.
 stop_wineserver() {
