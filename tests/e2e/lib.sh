@@ -281,6 +281,9 @@ visible_windows_named() {
     return 0
 }
 
+# The lines of the big note's test: 250,000 lines of 80 bytes make 20 MB.
+BIG_NOTE_LINES=250000
+
 # How many pixels the outer frame on screen may lie from the place the program gave its window.
 FRAME_SLACK=0
 

@@ -44,6 +44,14 @@ PERMISSION_DENIED='Access denied\. \(code 5\)'
 # shellcheck disable=SC2034 # for the tests that source the harness
 FRAME_SLACK=3
 
+# Wine's own EDIT control lays out every line anew when its text is set whole, shaping each
+# line with the box's font: a bare word-wrapping EDIT control under Wine 8.0, with nothing of
+# this program's, takes 40 s to take a 20 MB note in Arial (19 s in the system font), and
+# papirel.exe shows its window 53 s after starting on one. The big note's test keeps to 1 MB
+# here, some 20 s for its three runs of the program.
+# shellcheck disable=SC2034 # for the tests that source the harness
+BIG_NOTE_LINES=12500
+
 # The prefix's server, left running by an earlier test on another display, would hand that
 # display on to this test's windows: each test starts it afresh and ends it.
 stop_wineserver() {
