@@ -46,9 +46,10 @@ FRAME_SLACK=3
 
 # Wine's own EDIT control lays out every line anew when its text is set whole, shaping each
 # line with the box's font: a bare word-wrapping EDIT control under Wine 8.0, with nothing of
-# this program's, takes 40 s to take a 20 MB note in Arial (19 s in the system font), and
-# papirel.exe shows its window 53 s after starting on one. The big note's test keeps to 1 MB
-# here, some 20 s for its three runs of the program.
+# this program's, took 28 s (40 s on a busier machine) to take a 20 MB note in Arial, 19 s in
+# the system font; papirel.exe showed its window on such a note 31 s after starting, then took
+# typing and wrote it back whole by F3. The big note's test keeps to 1 MB here, some 20 s for
+# its three runs of the program.
 # shellcheck disable=SC2034 # for the tests that source the harness
 BIG_NOTE_LINES=12500
 
