@@ -281,6 +281,12 @@ visible_windows_named() {
     return 0
 }
 
+# The lines of the big note's test: 250,000 lines of 80 bytes make 20 MB.
+BIG_NOTE_LINES=250000
+
+# How many pixels the outer frame on screen may lie from the place the program gave its window.
+FRAME_SLACK=0
+
 # The outer frame of the main window in pixels, decorations included: "left top width height".
 frame_geometry() {
     local info extents left right top bottom x y w h
@@ -292,6 +298,14 @@ frame_geometry() {
     extents=$(xprop -id "$WID" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r left right top bottom <<<"${extents:-0 0 0 0}"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# Whether the main window's outer frame stands at $1,$2 px, within FRAME_SLACK.
+frame_at() {
+    local left top
+    read -r left top _ _ <<<"$(frame_geometry)"
+    (((left - $1) ** 2 <= FRAME_SLACK ** 2 && (top - $2) ** 2 <= FRAME_SLACK ** 2)) ||
+        fail "frame at $left,$top px, expected $1,$2"
 }
 
 # Waits up to ten seconds for a visible window named $1 other than the main window; its id

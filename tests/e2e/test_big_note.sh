@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# A 20 MB note of 250,000 lines loads, takes typing at its end and saves back byte-identical
-# but for what was typed. The window shows before the whole note is in the box: keys, F3 and
-# Quit that come at once still act on all of it, and a note that was not touched is not written.
+# A 20 MB note of 250,000 lines (BIG_NOTE_LINES) loads, takes typing at its end and saves back
+# byte-identical but for what was typed. The window shows before the whole note is in the box:
+# keys, F3 and Quit that come at once still act on all of it, and a note that was not touched
+# is not written.
 source "$(dirname "$0")/lib.sh"
 start_display
-"$(dirname "$0")/make_big_note.sh" "$NOTE"
+"$(dirname "$0")/make_big_note.sh" "$NOTE" "$BIG_NOTE_LINES"
 cp "$NOTE" "$E2E_DIR.original"
 printf '[fiche]\r\nTJV=0\r\n' >"$INI"
 

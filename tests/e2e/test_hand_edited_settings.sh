@@ -14,8 +14,7 @@ start_papirel "Mes notes"
 net_wm_state | grep -q _NET_WM_STATE_ABOVE && fail "TJV=0 but the window is topmost"
 color=$(pixel_color 40 40)
 [ "${color^^}" = "#0000FF" ] || fail "background is $color, expected blue (index 9)"
-read -r left top _ _ <<<"$(frame_geometry)"
-[ "$left $top" = "0 100" ] || fail "frame at $left,$top px, expected 0,100"
+frame_at 0 100
 quit_papirel
 head -c 32 "$INI" | grep -aq '^; mes r' || fail "the first lines were not kept"
 grep -aq 'binaire' "$INI" || fail "a line the program does not own was lost"

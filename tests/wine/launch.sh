@@ -37,6 +37,22 @@ file_failure() {
 # shellcheck disable=SC2034 # for the tests that source the harness
 PERMISSION_DENIED='Access denied\. \(code 5\)'
 
+# Wine hands the window manager the window's client area alone and the manager frames it
+# with its own border and title bar (openbox: 1, 1, 20 and 5 px), not with Windows' wider
+# border and caption: the frame on screen lies a few pixels inside the window's Windows
+# rectangle (3 px at its left and top edges at 96 DPI), where on Windows the two are one.
+# shellcheck disable=SC2034 # for the tests that source the harness
+FRAME_SLACK=3
+
+# Wine's own EDIT control lays out every line anew when its text is set whole, shaping each
+# line with the box's font: a bare word-wrapping EDIT control under Wine 8.0, with nothing of
+# this program's, took 28 s (40 s on a busier machine) to take a 20 MB note in Arial, 19 s in
+# the system font; papirel.exe showed its window on such a note 31 s after starting, then took
+# typing and wrote it back whole by F3. The big note's test keeps to 1 MB here, some 20 s for
+# its three runs of the program.
+# shellcheck disable=SC2034 # for the tests that source the harness
+BIG_NOTE_LINES=12500
+
 # The prefix's server, left running by an earlier test on another display, would hand that
 # display on to this test's windows: each test starts it afresh and ends it.
 stop_wineserver() {
