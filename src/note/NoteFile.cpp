@@ -1,5 +1,7 @@
 #include "note/NoteFile.h"
 
+#include <utility>
+
 #include "helpers/Flags.h"
 #include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
@@ -18,7 +20,7 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
     }
     platform::DecodedText decoded = platform::DecodeText(*bytes);
     encoding_ = decoded.encoding;
-    note_.SetText(decoded.text);
+    note_.TakeText(std::move(decoded.text));
     note_.SetTag(platform::Text(kUnmodified));
 }
 

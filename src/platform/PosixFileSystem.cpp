@@ -260,11 +260,14 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     }
     Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
+    // Once the size fstat gave is read, the end is probed in a small buffer of its own: making
+    // room in `bytes` for a file that has most likely not grown would copy all of it.
+    char probe[kReadChunk];
     for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + kReadChunk);  // the file may have grown since fstat
-        }
-        const ssize_t count = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        const bool full = filled == bytes.size();
+        char* into = full ? probe : bytes.data() + filled;
+        const std::size_t room = full ? sizeof probe : bytes.size() - filled;
+        const ssize_t count = ::read(fd.get(), into, room);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -273,6 +276,9 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
         }
         if (count == 0) {
             break;
+        }
+        if (full) {
+            bytes.append(probe, static_cast<std::size_t>(count));  // it grew since fstat
         }
         filled += static_cast<std::size_t>(count);
     }

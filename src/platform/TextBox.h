@@ -16,6 +16,9 @@ class TextBox : public virtual Control {
 public:
     virtual Text GetText() const = 0;
     virtual void SetText(const Text& text) = 0;
+    // SetText for a text its caller has done with, which the box may keep instead of copying:
+    // a big note read at start-up is tens of megabytes.
+    virtual void TakeText(Text&& text) { SetText(text); }
     virtual std::int32_t TextLength() const = 0;
 
     virtual std::int32_t SelStart() const = 0;

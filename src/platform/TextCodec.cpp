@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -70,12 +71,33 @@ int Windows1252Byte(char16_t c) {
     return found != kWindows1252Encode.end() && found->character == c ? found->byte : -1;
 }
 
-Text DecodeWindows1252(std::string_view bytes) {
-    Text text(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text[i] = kWindows1252Decode[static_cast<Byte>(bytes[i])];
+// Builds a text of at most `capacity` characters from a decoder that fills a buffer on the
+// stack and says how much it put in (0 at the end): the text's storage is written once, where
+// a text made at its full size would be filled with zeros first, a second pass over a big note.
+template <typename DecodeSome>
+Text DecodeInChunks(std::size_t capacity, DecodeSome&& decodeSome) {
+    Text text;
+    text.reserve(capacity);
+    std::array<char16_t, 4096> chunk;
+    for (;;) {
+        const std::size_t count = decodeSome(chunk.data(), chunk.size());
+        if (count == 0) {
+            return text;
+        }
+        text.append(chunk.data(), count);
     }
-    return text;
+}
+
+Text DecodeWindows1252(std::string_view bytes) {
+    std::size_t next = 0;
+    return DecodeInChunks(bytes.size(), [&](char16_t* out, std::size_t room) {
+        const std::size_t count = std::min(room, bytes.size() - next);
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = kWindows1252Decode[static_cast<Byte>(bytes[next + i])];
+        }
+        next += count;
+        return count;
+    });
 }
 
 std::optional<Bytes> EncodeWindows1252(TextView text) {
@@ -173,38 +195,41 @@ Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
 
 // Decodes bytes that ScanUtf8 found well formed, so no check is repeated here.
 Text DecodeWellFormedUtf8(std::string_view bytes) {
-    Text text(bytes.size(), u'\0');  // a sequence never gives more units than it has bytes
-    char16_t* out = text.data();
     const auto* p = reinterpret_cast<const Byte*>(bytes.data());
     const auto* end = p + bytes.size();
-    while (p < end) {
-        if (end - p >= 8 && EightAsciiBytes(p)) {
-            out = std::copy(p, p + 8, out);
-            p += 8;
-            continue;
+    // A sequence never gives more units than it has bytes; a round below writes at most 8.
+    constexpr std::ptrdiff_t kMostUnitsARound = 8;
+    return DecodeInChunks(bytes.size(), [&](char16_t* const start, std::size_t room) {
+        char16_t* out = start;
+        char16_t* const outEnd = start + room;
+        while (p < end && outEnd - out >= kMostUnitsARound) {
+            if (end - p >= 8 && EightAsciiBytes(p)) {
+                out = std::copy(p, p + 8, out);
+                p += 8;
+                continue;
+            }
+            const Byte lead = *p;
+            if (lead < 0x80) {
+                *out++ = lead;
+                p += 1;
+            } else if (lead < 0xE0) {
+                *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F));
+                p += 2;
+            } else if (lead < 0xF0) {
+                *out++ = static_cast<char16_t>(((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) |
+                                               (p[2] & 0x3F));
+                p += 3;
+            } else {
+                const char32_t offset = (((lead & 0x07U) << 18) | ((p[1] & 0x3FU) << 12) |
+                                         ((p[2] & 0x3FU) << 6) | (p[3] & 0x3FU)) -
+                                        0x10000;
+                *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+                *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+                p += 4;
+            }
         }
-        const Byte lead = *p;
-        if (lead < 0x80) {
-            *out++ = lead;
-            p += 1;
-        } else if (lead < 0xE0) {
-            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F));
-            p += 2;
-        } else if (lead < 0xF0) {
-            *out++ =
-                static_cast<char16_t>(((lead & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F));
-            p += 3;
-        } else {
-            const char32_t offset = (((lead & 0x07U) << 18) | ((p[1] & 0x3FU) << 12) |
-                                     ((p[2] & 0x3FU) << 6) | (p[3] & 0x3FU)) -
-                                    0x10000;
-            *out++ = static_cast<char16_t>(0xD800 + (offset >> 10));
-            *out++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
-            p += 4;
-        }
-    }
-    text.resize(static_cast<std::size_t>(out - text.data()));
-    return text;
+        return static_cast<std::size_t>(out - start);
+    });
 }
 
 // ---- UTF-16 text to UTF-8 ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QTextBlock>
 #include <algorithm>
+#include <utility>
 
 #include "platform/LineBreaks.h"
 #include "platform/qt/OwnChange.h"
@@ -81,13 +82,13 @@ std::int32_t ExactTextEdit::ExactLength() const {
     return model_.Index().TextLength();
 }
 
-void ExactTextEdit::SetExactText(const Text& text) {
+void ExactTextEdit::SetExactText(Text text) {
     loader_.Complete();
     const bool differs =
         static_cast<std::size_t>(ExactLength()) != text.size() || ExactText() != text;
     if (differs) {
         const OwnChange own(ownChanges_);
-        loader_.ReplaceAll(text);
+        loader_.ReplaceAll(std::move(text));
         ++revision_;
     }
     // The caret's place at the start is there already, whatever part of the text is in.

@@ -32,7 +32,7 @@ public:
     Text ExactText() const;
     std::int32_t ExactLength() const;
     // Replaces the whole text (which clears the undo history) and puts the caret at its start.
-    void SetExactText(const Text& text);
+    void SetExactText(Text text);
 
     // The selection in text offsets.
     std::int32_t SelectionStart() const;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtTextBox.h"
 
 #include <QPalette>
+#include <utility>
 
 #include "platform/qt/TextBoxLook.h"
 
@@ -14,6 +15,10 @@ Text QtTextBox::GetText() const {
 
 void QtTextBox::SetText(const Text& text) {
     edit_.SetExactText(text);
+}
+
+void QtTextBox::TakeText(Text&& text) {
+    edit_.SetExactText(std::move(text));
 }
 
 std::int32_t QtTextBox::TextLength() const {

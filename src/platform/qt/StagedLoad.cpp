@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/BreakDocument.h"
 #include "platform/qt/OwnChange.h"
@@ -90,13 +91,13 @@ void StagedLoad::Watch(QObject* target) {
     }
 }
 
-void StagedLoad::ReplaceAll(TextView text) {
+void StagedLoad::ReplaceAll(Text text) {
     Complete();
     const std::size_t first =
         QAccessible::isActive() ? text.size() : StepEnd(text, 0, steps_.first);
-    model_.ReplaceAll(text.substr(0, first));
+    model_.ReplaceAll(TextView(text).substr(0, first));
     if (first < text.size()) {
-        rest_ = Text(text);
+        rest_ = std::move(text);
         next_ = first;
         latestStart_.start();
     }

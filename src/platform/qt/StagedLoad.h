@@ -37,8 +37,8 @@ public:
     StagedLoad(QPlainTextEdit& box, BreakDocument& model, int& quietDepth);
 
     // Replaces the whole text (undo history cleared): at once when it is short, else its first
-    // step now and the rest later.
-    void ReplaceAll(TextView text);
+    // step now and the rest later, kept in `text`'s own storage.
+    void ReplaceAll(Text text);
     // Puts in whatever is still waiting.
     void Complete();
     bool Pending() const { return next_ < rest_.size(); }

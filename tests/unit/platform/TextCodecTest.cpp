@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -185,6 +186,38 @@ TEST(TextCodecRoundTrip, EveryTextReadsBackAsWritten) {
             EXPECT_EQ(Units(decoded.text), Units(text));
             // Written back in the encoding it was read in, it gives the same bytes again.
             EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), EncodeText(text, wanted));
+        }
+    }
+}
+
+// A big note is decoded a few thousand characters at a time: whatever falls where one piece
+// ends (a two-, three- or four-byte sequence, a surrogate pair, a byte of the high half) reads
+// as it would alone.
+TEST(TextCodecRoundTrip, LongTextsReadBackWhateverFallsAtEachPieceEnd) {
+    struct LongCase {
+        const char* name;
+        Text pattern;
+        TextEncoding encoding;
+    };
+    const std::vector<LongCase> cases = {
+        {"UTF-8", u"é€😀 ligne\r\n", TextEncoding::Utf8},
+        {"UTF-8 with mark", u"􏿿é€ x\n", TextEncoding::Utf8WithBom},
+        {"Windows-1252", u"é€ œ ligne\r\n", TextEncoding::Windows1252},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t shift = 0; shift < 12; ++shift) {
+            SCOPED_TRACE(std::string(c.name) + " shifted by " + std::to_string(shift));
+            Text text(shift, u'a');
+            while (text.size() < 20000) {
+                text += c.pattern;
+            }
+            const auto decoded = DecodeText(EncodeText(text, c.encoding));
+            EXPECT_EQ(decoded.encoding, c.encoding);
+            EXPECT_TRUE(decoded.text == text) << "first difference at " << [&] {
+                const auto pair = std::mismatch(text.begin(), text.end(), decoded.text.begin(),
+                                                decoded.text.end());
+                return pair.first - text.begin();
+            }();
         }
     }
 }

@@ -96,6 +96,22 @@ TEST_F(PosixFileSystemTest, ReadsWholeRegularFilesOnly) {
     EXPECT_EQ(files.ReadAll(PathOf("") + Text(1, char16_t(0xD800))).Fault(), FileFault::BadName);
 }
 
+// The size the system states is where reading starts probing for the end, not a limit: a
+// regular file may hold more than it says (the kernel's own files state 0) or have grown.
+TEST_F(PosixFileSystemTest, ReadsAWholeFileWhateverSizeItStates) {
+    Bytes large(200 * 1024 + 7, 'x');
+    for (std::size_t i = 0; i < large.size(); i += 997) {
+        large[i] = static_cast<char>(i % 251);
+    }
+    Put("large.txt", large);
+    EXPECT_EQ(files.ReadAll(PathOf("large.txt")), large);
+
+    std::ifstream kernelFile("/proc/self/cmdline", std::ios::binary);
+    const Bytes expected{std::istreambuf_iterator<char>(kernelFile), {}};
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(files.ReadAll(u"/proc/self/cmdline"), expected);
+}
+
 TEST_F(PosixFileSystemTest, AFailureNamesTheOperationTheFileAndTheSystemsReason) {
     const auto missing = files.ReadAll(PathOf("missing.txt"));
     ASSERT_FALSE(missing);
