@@ -79,8 +79,9 @@ for note in empty 1mb 20mb; do
     done
     for ((run = 0; run < runs; run++)); do
         for program in "${programs[@]}"; do
+            # A launch that failed has no figures; it is counted apart, not into the medians.
             launch "$program" "$notes/$note.txt" >>"$E2E_DIR/samples.$program" ||
-                echo "-1 -1 -1 -1 -1" >>"$E2E_DIR/samples.$program"
+                echo "$program, $note note" >>"$E2E_DIR/failures"
             sleep 0.3
         done
     done
@@ -110,6 +111,10 @@ for column in 1 3 5; do
             "$(ratio "${result[$note.papirel.$column]}" "${result[$note.l3afpad.$column]}")"
     done
 done
+if [ -s "$E2E_DIR/failures" ]; then
+    printf '\nfailed launches, left out of the medians:\n'
+    sort "$E2E_DIR/failures" | uniq -c
+fi
 printf '\nmemory: papirel - bare Qt (MiB): empty %s, 1mb %s, 20mb %s\n' \
     "$(awk -v a="${result[empty.papirel.4]}" -v b="${result[empty.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
     "$(awk -v a="${result[1mb.papirel.4]}" -v b="${result[1mb.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
