@@ -240,19 +240,26 @@ FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
         return LastError(attempt);
     }
     Bytes bytes(static_cast<std::size_t>(size.QuadPart), '\0');
+    // Once the stated size is in, the end is looked for in a small buffer of its own: growing
+    // the whole buffer for bytes that never come would copy a big note once more.
     std::size_t filled = 0;
+    char probe[kReadChunk];
     for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + kReadChunk);  // the file may have grown meanwhile
-        }
+        const bool full = filled == bytes.size();
+        char* into = full ? probe : bytes.data() + filled;
         const DWORD wanted =
-            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kReadChunk * 16));
+            full
+                ? kReadChunk
+                : static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kReadChunk * 16));
         DWORD count = 0;
-        if (!::ReadFile(file.get(), bytes.data() + filled, wanted, &count, nullptr)) {
+        if (!::ReadFile(file.get(), into, wanted, &count, nullptr)) {
             return LastError(attempt);
         }
         if (count == 0) {
             break;
+        }
+        if (full) {
+            bytes.append(probe, count);  // it grew since its size was read
         }
         filled += count;
     }
