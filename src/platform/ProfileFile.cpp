@@ -74,8 +74,7 @@ TextView CutToBuffer(TextView value, std::size_t bufferSize) {
         return {};
     }
     std::size_t length = std::min(value.size(), bufferSize - 1);
-    const auto isHigh = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
-    if (length > 0 && length < value.size() && isHigh(value[length - 1])) {
+    if (length > 0 && length < value.size() && IsHighSurrogate(value[length - 1])) {
         --length;
     }
     return value.substr(0, length);

@@ -24,4 +24,12 @@ inline std::string ToAscii(TextView text) {
     return out;
 }
 
+// The two halves of a character beyond the basic plane, which no cut may separate.
+constexpr bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
 }  // namespace platform

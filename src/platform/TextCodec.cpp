@@ -234,12 +234,6 @@ Text DecodeWellFormedUtf8(std::string_view bytes) {
 
 // ---- UTF-16 text to UTF-8 ------------------------------------------------------------------
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-bool IsLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
 bool IsSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }

@@ -18,14 +18,6 @@ namespace {
 // Should the window never be painted (started minimised), the rest still comes in soon.
 constexpr int kLatestStartMs = 1500;
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(char16_t c) {
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
 // Whether the characters on both sides of `at` belong together.
 bool InsidePair(TextView text, std::size_t at) {
     if (at == 0 || at >= text.size()) {

@@ -29,10 +29,6 @@ bool IsBlank(char16_t c) {
     return c == u' ' || c == kTab;
 }
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 // Where to cut a run so that at most `room` of its characters stay on the current line.
 std::size_t CutPoint(TextView run, std::size_t room) {
     if (room == 0) {
