@@ -29,6 +29,12 @@ void Append(Text& out, QStringView characters) {
                static_cast<std::size_t>(characters.size()));
 }
 
+bool MayHoldStandIn(QStringView shown) {
+    return std::any_of(shown.begin(), shown.end(), [](QChar c) {
+        return !NeverShownForStandIn(c.unicode()) && MayBeStandIn(c.unicode());
+    });
+}
+
 // Appends the characters of `block` from `from` to `to` (within the block), putting back the
 // originals of stand-ins.
 // `shown` is the block's text as the document shows it, when the caller holds it already.
@@ -37,9 +43,7 @@ void AppendBlockText(const QTextBlock& block, int from, int to, Text& out,
     const QString own = shown ? QString() : block.text();
     const QStringView text = shown ? *shown : QStringView(own);
     const QStringView part = text.mid(from, to - from);
-    if (std::none_of(part.begin(), part.end(), [](QChar c) {
-            return !NeverShownForStandIn(c.unicode()) && MayBeStandIn(c.unicode());
-        })) {
+    if (!MayHoldStandIn(part)) {
         Append(out, part);
         return;
     }
@@ -184,21 +188,28 @@ int BreakDocument::EndPosition() const {
     return document_.characterCount() - 1;
 }
 
-// One piece of raw text for the whole document, rather than a copy of each block's text:
-// a note of many megabytes comes out several times faster, which matters to every save.
+// One piece of raw text for the whole document, cut into lines by the kept index, rather than
+// a walk over the document's blocks: asking a block for its break's format costs two tree
+// look-ups, which over the quarter million lines of a 20 MB note made most of the time of every
+// save, search step and recovery copy.
 Text BreakDocument::AllText() const {
+    const OffsetIndex& index = Index();
     const QString raw = document_.toRawText();
-    const BreakKinds kinds(document_);
+    const QStringView characters(raw);
     Text out;
-    out.reserve(static_cast<std::size_t>(raw.size()) +
-                static_cast<std::size_t>(document_.blockCount()));
+    out.reserve(static_cast<std::size_t>(index.TextLength()));
     int start = 0;
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        if (start > 0) {
-            out.append(BreakCharacters(kinds.Before(block)));
+    for (std::size_t line = 0; line < index.LineCount(); ++line) {
+        if (line > 0) {
+            out.append(BreakCharacters(index.KindBefore(line)));
         }
-        const int length = block.length() - 1;
-        AppendBlockText(block, 0, length, out, QStringView(raw).mid(start, length));
+        const int length = index.LineLength(line);
+        const QStringView shown = characters.mid(start, length);
+        if (MayHoldStandIn(shown)) {
+            AppendBlockText(document_.findBlock(start), 0, length, out, shown);
+        } else {
+            Append(out, shown);
+        }
         start += length + 1;
     }
     return out;

@@ -8,6 +8,7 @@ namespace platform::qt {
 void OffsetIndex::Clear() {
     lineStarts_.clear();
     lineTextStarts_.clear();
+    kindsBefore_.clear();
     lastLength_ = 0;
 }
 
@@ -19,6 +20,7 @@ void OffsetIndex::AddLine(int length, BreakKind before) {
         lineStarts_.push_back(lineStarts_.back() + lastLength_ + 1);
         lineTextStarts_.push_back(lineTextStarts_.back() + lastLength_ + BreakWidth(before));
     }
+    kindsBefore_.push_back(before);
     lastLength_ = length;
 }
 
@@ -35,10 +37,13 @@ void OffsetIndex::ReplaceLines(std::size_t first, std::size_t end, const std::ve
                                       lineStarts_.end());
     const std::vector<int> tailTextStarts(
         lineTextStarts_.begin() + static_cast<std::ptrdiff_t>(end), lineTextStarts_.end());
+    const std::vector<BreakKind> tailKinds(kindsBefore_.begin() + static_cast<std::ptrdiff_t>(end),
+                                           kindsBefore_.end());
     const int finalLength = lastLength_;
     const int keptLastLength = first > 0 ? lineStarts_[first] - lineStarts_[first - 1] - 1 : 0;
     lineStarts_.resize(first);
     lineTextStarts_.resize(first);
+    kindsBefore_.resize(first);
     lastLength_ = keptLastLength;
     for (const Line& line : lines) {
         AddLine(line.length, line.before);
@@ -51,6 +56,7 @@ void OffsetIndex::ReplaceLines(std::size_t first, std::size_t end, const std::ve
     for (std::size_t i = 0; i < tailStarts.size(); ++i) {
         lineStarts_.push_back(tailStarts[i] + positionShift);
         lineTextStarts_.push_back(tailTextStarts[i] + textShift);
+        kindsBefore_.push_back(tailKinds[i]);
     }
     lastLength_ = finalLength;
 }

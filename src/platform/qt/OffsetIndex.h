@@ -25,6 +25,10 @@ public:
     // The first line whose start lies after `position`, less one: the line holding it.
     std::size_t LineOfPosition(int position) const;
     std::size_t LineCount() const { return lineStarts_.size(); }
+    // The kind of the break before `line`, which must not be the first line.
+    BreakKind KindBefore(std::size_t line) const { return kindsBefore_[line]; }
+    // The number of characters of `line`, its break excluded.
+    int LineLength(std::size_t line) const;
     // Replaces the lines from `first` to `end` (excluded) by `lines`. When lines follow `end`,
     // the last of `lines` is the old line `end - 1` itself, unchanged but maybe moved, and the
     // lines after it move as far.
@@ -43,10 +47,12 @@ public:
 
 private:
     std::size_t LineOfOffset(int offset) const;
-    int LineLength(std::size_t line) const;
 
     std::vector<int> lineStarts_;      // document positions
     std::vector<int> lineTextStarts_;  // text offsets
+    // Kept because the widths in the offsets cannot tell a lone CR from a lone LF, and the
+    // document can only give a break's kind at a cost that adds up over a big note.
+    std::vector<BreakKind> kindsBefore_;
     int lastLength_ = 0;
 };
 

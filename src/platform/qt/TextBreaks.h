@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "platform/Text.h"
@@ -10,7 +11,7 @@ namespace platform::qt {
 // How a break between two lines of the text box's document stands in the program's text. The
 // document shows every kind as one paragraph break; a soft break stands for no character at
 // all and only cuts a line too long for the layout to handle quickly.
-enum class BreakKind : int { CrLf = 0, Cr = 1, Lf = 2, Soft = 3 };
+enum class BreakKind : std::uint8_t { CrLf = 0, Cr = 1, Lf = 2, Soft = 3 };
 
 // The characters of the text that a break of this kind stands for.
 TextView BreakCharacters(BreakKind kind);
