@@ -29,8 +29,9 @@ public:
     virtual Date Today() = 0;
     // The separator of the system locale's short date.
     virtual Text DateSeparator() = 0;
-    // Upper-case form, one character for one, so that positions stay positions.
-    virtual Text UpperCase(const Text& text) = 0;
+    // Upper-case form, one character for one, so that positions stay positions. The text
+    // comes by value: a caller done with it lends its buffer, and a big note is not copied.
+    virtual Text UpperCase(Text text) = 0;
     virtual Text LowerCase(const Text& text) = 0;
 };
 

@@ -303,6 +303,36 @@ TEST(OperatingSystem, VersionDateAndUpperCase) {
     EXPECT_EQ(os.UpperCase(mixed), upper);
 }
 
+// The upper case the toolkit gives each character alone, which the conversion's shortcuts for
+// ASCII and Latin-1 must not change.
+Text UpperCaseCharacterByCharacter(Text text) {
+    for (char16_t& c : text) {
+        c = QChar(c).toUpper().unicode();
+    }
+    return text;
+}
+
+TEST(OperatingSystem, UpperCaseIsTheToolkitsForEveryCharacterWhateverItsNeighbours) {
+    QtOperatingSystem os;
+    Text everyCode;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        everyCode.push_back(static_cast<char16_t>(c));
+    }
+    EXPECT_EQ(os.UpperCase(everyCode), UpperCaseCharacterByCharacter(everyCode));
+    // One letter beyond ASCII at each place among ASCII letters, in blocks of every kind: the
+    // sharp s and the final sigma have no one-character upper case of another letter, y with
+    // diaeresis and the micro sign leave Latin-1.
+    const Text ascii = u"abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+    for (const char16_t other : {u'\u00DF', u'\u00FF', u'\u03C2', u'\u00B5', u'\u00E9'}) {
+        for (std::size_t at = 0; at < ascii.size(); ++at) {
+            Text mixed = ascii;
+            mixed[at] = other;
+            ASSERT_EQ(os.UpperCase(mixed), UpperCaseCharacterByCharacter(mixed))
+                << "U+" << std::hex << static_cast<int>(other) << " at " << std::dec << at;
+        }
+    }
+}
+
 TEST(OperatingSystem, ShellOpenFailsForMissingFilesAndOtherOperations) {
     QtOperatingSystem os;
     memory::MemoryWindow owner;

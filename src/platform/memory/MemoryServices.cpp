@@ -215,15 +215,14 @@ int MemoryOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation
 }
 
 // ASCII and Latin-1 letters only: enough for tests, one character for one.
-Text MemoryOperatingSystem::UpperCase(const Text& text) {
-    Text upper = text;
-    for (char16_t& c : upper) {
+Text MemoryOperatingSystem::UpperCase(Text text) {
+    for (char16_t& c : text) {
         const bool latin1Lower = (c >= 0xE0 && c <= 0xFE && c != 0xF7);
         if ((c >= u'a' && c <= u'z') || latin1Lower) {
             c = static_cast<char16_t>(c - 0x20);
         }
     }
-    return upper;
+    return text;
 }
 
 Text MemoryOperatingSystem::LowerCase(const Text& text) {

@@ -157,7 +157,7 @@ public:
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override { return today; }
     Text DateSeparator() override { return dateSeparator; }
-    Text UpperCase(const Text& text) override;
+    Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;
 
     int initialisations = 0;

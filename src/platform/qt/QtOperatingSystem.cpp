@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QtDebug>
+#include <array>
+#include <cstddef>
 
 #include "platform/qt/QtText.h"
 
@@ -22,6 +24,44 @@ namespace {
 constexpr int kShellStarted = 42;
 constexpr int kShellFileNotFound = 2;
 constexpr int kShellNoAssociation = 31;
+
+// The toolkit's upper case of each Latin-1 character, asked once: most notes hold little else,
+// and a table costs far less than a call into the toolkit for each of millions of characters.
+using Latin1Table = std::array<char16_t, 256>;
+
+const Latin1Table& Latin1UpperCase() {
+    static const Latin1Table table = [] {
+        Latin1Table upper{};
+        for (std::size_t c = 0; c < upper.size(); ++c) {
+            upper[c] = QChar(static_cast<char16_t>(c)).toUpper().unicode();
+        }
+        return upper;
+    }();
+    return table;
+}
+
+char16_t UpperCaseOf(char16_t c, const Latin1Table& latin1) {
+    return c < latin1.size() ? latin1[c] : QChar(c).toUpper().unicode();
+}
+
+// Blocks of a fixed size, so that the compiler tests and converts a whole block at once.
+constexpr std::size_t kBlock = 16;
+
+bool AsciiOnly(const char16_t* block) {
+    char16_t bits = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        bits |= block[i];
+    }
+    return bits < 0x80;
+}
+
+// In ASCII only a to z have an upper case, 32 below.
+void UpperCaseAscii(char16_t* block) {
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        const bool lower = static_cast<char16_t>(block[i] - u'a') < 26;
+        block[i] = static_cast<char16_t>(block[i] - (lower ? 0x20 : 0));
+    }
+}
 
 }  // namespace
 
@@ -109,12 +149,24 @@ Text QtOperatingSystem::DateSeparator() {
     return DateFormatSeparator(QLocale::system().dateFormat(QLocale::ShortFormat));
 }
 
-Text QtOperatingSystem::UpperCase(const Text& text) {
-    Text upper = text;
-    for (char16_t& c : upper) {
-        c = QChar(c).toUpper().unicode();
+Text QtOperatingSystem::UpperCase(Text text) {
+    const Latin1Table& latin1 = Latin1UpperCase();
+    char16_t* const characters = text.data();
+    const std::size_t whole = text.size() - text.size() % kBlock;
+    for (std::size_t start = 0; start < whole; start += kBlock) {
+        char16_t* const block = characters + start;
+        if (AsciiOnly(block)) {
+            UpperCaseAscii(block);
+        } else {
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                block[i] = UpperCaseOf(block[i], latin1);
+            }
+        }
     }
-    return upper;
+    for (std::size_t i = whole; i < text.size(); ++i) {
+        characters[i] = UpperCaseOf(characters[i], latin1);
+    }
+    return text;
 }
 
 Text QtOperatingSystem::LowerCase(const Text& text) {

@@ -25,7 +25,7 @@ public:
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override;
     Text DateSeparator() override;
-    Text UpperCase(const Text& text) override;
+    Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;
 
 private:

@@ -73,7 +73,7 @@ Text Win32OperatingSystem::DateSeparator() {
     return length > 1 ? FromWide(std::wstring_view(separator, length - 1)) : Text(u"/");
 }
 
-Text Win32OperatingSystem::UpperCase(const Text& text) {
+Text Win32OperatingSystem::UpperCase(Text text) {
     std::wstring upper = Wide(text);
     ::CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
     return FromWide(upper);

@@ -20,7 +20,7 @@ public:
     // The user's locale's date separator.
     Text DateSeparator() override;
     // The system's case mapping, which maps each UTF-16 unit to one unit.
-    Text UpperCase(const Text& text) override;
+    Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;
 };
 
