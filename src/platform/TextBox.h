@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
@@ -20,6 +21,10 @@ public:
     // a big note read at start-up is tens of megabytes.
     virtual void TakeText(Text&& text) { SetText(text); }
     virtual std::int32_t TextLength() const = 0;
+    // Hands the text to `reader` piece after piece, in order, for as long as it returns true,
+    // so that a pass over a big note need not copy all of it first. A piece lives only for the
+    // call that hands it over.
+    virtual void ReadText(const std::function<bool(TextView)>& reader) const { reader(GetText()); }
 
     virtual std::int32_t SelStart() const = 0;
     virtual void SetSelStart(std::int32_t offset) = 0;

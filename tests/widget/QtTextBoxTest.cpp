@@ -47,6 +47,16 @@ protected:
     QSignalSpy changes{&edit, &ExactTextEdit::changed};
 };
 
+// The text as ReadText hands it over, its pieces put together.
+Text ReadWhole(const TextBox& box) {
+    Text read;
+    box.ReadText([&read](TextView piece) {
+        read += piece;
+        return true;
+    });
+    return read;
+}
+
 struct RoundTrip {
     const char* name;
     Text text;
@@ -58,6 +68,7 @@ class TextRoundTrip : public TextBoxTest, public testing::WithParamInterface<Rou
 TEST_P(TextRoundTrip, GivesBackExactlyWhatWasWritten) {
     box.SetText(GetParam().text);
     EXPECT_EQ(box.GetText(), GetParam().text);
+    EXPECT_EQ(ReadWhole(box), GetParam().text);
     EXPECT_EQ(box.TextLength(), static_cast<std::int32_t>(GetParam().text.size()));
     EXPECT_EQ(LineBreaksShown(), GetParam().lineBreaksShown);
 }
@@ -73,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"ReservedCharacters", u"\uFDD0\uFDD1\uFFFC", 0},
         RoundTrip{"ControlCharacters", u"\x01\x1B\x7F\t", 0},
         RoundTrip{"LookAlikesOfStandIns", u"\u00B6\u2400\uFFFD\u00A0", 0},
+        // Stand-ins right after a run of 16 ordinary characters, and among the last characters
+        // of a line, where the look for them goes otherwise than through the long runs.
+        RoundTrip{"StandInsAfterLongRuns",
+                  u"abcdefghijklmnop\x01"
+                  u"bcdefghijklmnop\u2028bcdefghijklmnopqrst\uFFFCuv\r\n"
+                  u"0123456789abcdefghi\u00B6jklmnopqrstuvwxyz\x7F"s,
+                  1},
         RoundTrip{"LoneSurrogate",
                   Text{u'a', char16_t{0xD800}, u'b', char16_t{0xD83D}, char16_t{0xDE00}}, 0},
         RoundTrip{"Mixed", u"l1\r\nl2\nl3\rl4\0\u2029\r\n"s, 4}),
@@ -308,6 +326,7 @@ TEST_F(TextBoxTest, ALongLineIsShownInPiecesAndReadWhole) {
     text += u"\r\nend";
     box.SetText(text);
     EXPECT_EQ(box.GetText(), text);
+    EXPECT_EQ(ReadWhole(box), text);
     EXPECT_EQ(box.TextLength(), static_cast<std::int32_t>(text.size()));
     EXPECT_GE(LineBreaksShown(), 4);
     const std::int32_t start = 2 * kLongLine + 3;
@@ -315,6 +334,21 @@ TEST_F(TextBoxTest, ALongLineIsShownInPiecesAndReadWhole) {
     box.SetSelLength(20);
     EXPECT_EQ(box.SelStart(), start);
     EXPECT_EQ(box.SelText(), text.substr(start, 20));
+}
+
+TEST_F(TextBoxTest, ReadingStopsWhenTheReaderSaysSo) {
+    const Text text = u"un\r\ndeux\rtrois\nquatre";
+    box.SetText(text);
+    int calls = 0;
+    Text read;
+    box.ReadText([&](TextView piece) {
+        ++calls;
+        read += piece;
+        return calls < 3;
+    });
+    EXPECT_EQ(calls, 3);
+    EXPECT_LT(read.size(), text.size());
+    EXPECT_EQ(read, text.substr(0, read.size()));
 }
 
 TEST_F(TextBoxTest, DeletingAtASoftBreakDeletesARealCharacter) {

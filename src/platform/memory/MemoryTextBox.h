@@ -18,6 +18,7 @@ public:
     MemoryTextBox();
 
     Text GetText() const override { return text_; }
+    void ReadText(const std::function<bool(TextView)>& reader) const override { reader(text_); }
     void SetText(const Text& text) override;
     std::int32_t TextLength() const override { return static_cast<std::int32_t>(text_.size()); }
 

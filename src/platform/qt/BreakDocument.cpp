@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace platform::qt {
@@ -29,10 +30,31 @@ void Append(Text& out, QStringView characters) {
                static_cast<std::size_t>(characters.size()));
 }
 
+bool MayBeShownForStandIn(char16_t shown) {
+    return !NeverShownForStandIn(shown) && MayBeStandIn(shown);
+}
+
+// Blocks of a fixed size, so that the compiler tests a whole block at once.
+constexpr std::size_t kBlock = 16;
+
+bool BlockMayHoldStandIn(const char16_t* block) {
+    std::uint16_t suspect = 0;
+    for (std::size_t i = 0; i < kBlock; ++i) {
+        suspect |= static_cast<std::uint16_t>(-static_cast<int>(!NeverShownForStandIn(block[i])));
+    }
+    return suspect != 0;
+}
+
+// Whether the characters of a line may hold a stand-in. Blocks of ordinary characters are passed
+// over a block at a time, as a big note is almost only that.
 bool MayHoldStandIn(QStringView shown) {
-    return std::any_of(shown.begin(), shown.end(), [](QChar c) {
-        return !NeverShownForStandIn(c.unicode()) && MayBeStandIn(c.unicode());
-    });
+    const auto* characters = reinterpret_cast<const char16_t*>(shown.utf16());
+    const auto* const end = characters + shown.size();
+    while (end - characters >= static_cast<std::ptrdiff_t>(kBlock) &&
+           !BlockMayHoldStandIn(characters)) {
+        characters += kBlock;
+    }
+    return std::any_of(characters, end, MayBeShownForStandIn);
 }
 
 // Appends the characters of `block` from `from` to `to` (within the block), putting back the
@@ -192,27 +214,45 @@ int BreakDocument::EndPosition() const {
 // a walk over the document's blocks: asking a block for its break's format costs two tree
 // look-ups, which over the quarter million lines of a 20 MB note made most of the time of every
 // save, search step and recovery copy.
-Text BreakDocument::AllText() const {
+template <typename Reader>
+void BreakDocument::ForEachPiece(Reader&& reader) const {
     const OffsetIndex& index = Index();
     const QString raw = document_.toRawText();
     const QStringView characters(raw);
-    Text out;
-    out.reserve(static_cast<std::size_t>(index.TextLength()));
+    Text restored;
     int start = 0;
     for (std::size_t line = 0; line < index.LineCount(); ++line) {
-        if (line > 0) {
-            out.append(BreakCharacters(index.KindBefore(line)));
+        if (line > 0 && !reader(BreakCharacters(index.KindBefore(line)))) {
+            return;
         }
         const int length = index.LineLength(line);
         const QStringView shown = characters.mid(start, length);
+        TextView piece(reinterpret_cast<const char16_t*>(shown.utf16()),
+                       static_cast<std::size_t>(shown.size()));
         if (MayHoldStandIn(shown)) {
-            AppendBlockText(document_.findBlock(start), 0, length, out, shown);
-        } else {
-            Append(out, shown);
+            restored.clear();
+            AppendBlockText(document_.findBlock(start), 0, length, restored, shown);
+            piece = restored;
+        }
+        if (!piece.empty() && !reader(piece)) {
+            return;
         }
         start += length + 1;
     }
+}
+
+Text BreakDocument::AllText() const {
+    Text out;
+    out.reserve(static_cast<std::size_t>(Index().TextLength()));
+    ForEachPiece([&out](TextView piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
+}
+
+void BreakDocument::ReadText(const std::function<bool(TextView)>& reader) const {
+    ForEachPiece(reader);
 }
 
 Text BreakDocument::TextBetweenPositions(int from, int to) const {

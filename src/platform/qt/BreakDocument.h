@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTextCharFormat>
+#include <functional>
 #include <optional>
 
 #include "platform/Text.h"
@@ -36,6 +37,8 @@ public:
     static QTextCharFormat FormatOf(BreakKind kind);
 
     Text AllText() const;
+    // The whole text in pieces, in order, for as long as `reader` returns true.
+    void ReadText(const std::function<bool(TextView)>& reader) const;
     Text TextBetweenPositions(int from, int to) const;
     Text TextBetweenOffsets(int from, int to) const;
 
@@ -53,6 +56,8 @@ public:
     const OffsetIndex& Index() const;
 
 private:
+    template <typename Reader>
+    void ForEachPiece(Reader&& reader) const;
     std::optional<BreakKind> KindEndingAt(int position) const;
     std::optional<BreakKind> KindStartingAt(int position) const;
     int EndPosition() const;

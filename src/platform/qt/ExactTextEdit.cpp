@@ -77,6 +77,11 @@ Text ExactTextEdit::ExactText() const {
     return model_.AllText();
 }
 
+void ExactTextEdit::ReadExactText(const std::function<bool(TextView)>& reader) const {
+    loader_.Complete();
+    model_.ReadText(reader);
+}
+
 std::int32_t ExactTextEdit::ExactLength() const {
     loader_.Complete();
     return model_.Index().TextLength();

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/Text.h"
@@ -30,6 +31,8 @@ public:
     explicit ExactTextEdit(QWidget* parent = nullptr);
 
     Text ExactText() const;
+    // The exact text in pieces, in order, for as long as `reader` returns true.
+    void ReadExactText(const std::function<bool(TextView)>& reader) const;
     std::int32_t ExactLength() const;
     // Replaces the whole text (which clears the undo history) and puts the caret at its start.
     void SetExactText(Text text);

@@ -21,6 +21,10 @@ void QtTextBox::TakeText(Text&& text) {
     edit_.SetExactText(std::move(text));
 }
 
+void QtTextBox::ReadText(const std::function<bool(TextView)>& reader) const {
+    edit_.ReadExactText(reader);
+}
+
 std::int32_t QtTextBox::TextLength() const {
     return edit_.ExactLength();
 }

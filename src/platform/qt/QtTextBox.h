@@ -21,6 +21,7 @@ public:
     void SetText(const Text& text) override;
     void TakeText(Text&& text) override;
     std::int32_t TextLength() const override;
+    void ReadText(const std::function<bool(TextView)>& reader) const override;
 
     std::int32_t SelStart() const override;
     void SetSelStart(std::int32_t offset) override;
