@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/memory/MemoryServices.h"
+#include "platform/qt/QtOperatingSystem.h"
 #include "platform/qt/QtTextBox.h"
 #include "search/FindNext.h"
 
@@ -80,10 +81,12 @@ void BM_ScrollOnePage(benchmark::State& state) {
 void BM_SearchStepOverTheWholeNote(benchmark::State& state) {
     platform::qt::QtTextBox& box = Box();
     platform::memory::MemoryPlatform platform;
+    // The program's own case folding, whose cost is part of the step.
+    platform::qt::QtOperatingSystem os;
     Module1 search;
     search.FindText = u"introuvable";
     search.FindDirection = 1;
-    const search::SearchTarget target{search, box, platform.os, platform.messages};
+    const search::SearchTarget target{search, box, os, platform.messages};
     for (auto _ : state) {
         box.SetSelStart(0);
         search.FindNewSearch = -1;

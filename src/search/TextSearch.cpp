@@ -1,100 +1,104 @@
 #include "search/TextSearch.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
+#include <cstdint>
 
 namespace search {
 
+using platform::TextView;
+
 namespace {
 
-// Knuth-Morris-Pratt over any pair of character ranges, so that the same code searches
-// forwards and, through reverse iterators, backwards. `border[i]` is the length of the longest
-// proper prefix of the needle's first i + 1 characters that is also their suffix.
-template <typename Iterator>
-class Matcher {
-public:
-    Matcher(Iterator needleBegin, Iterator needleEnd)
-        : needle_(needleBegin), length_(static_cast<std::size_t>(needleEnd - needleBegin)) {
-        BuildBorders();
-    }
+// Blocks of a fixed size, so that the compiler compares a whole block at once.
+constexpr std::ptrdiff_t kBlock = 16;
 
-    // How many characters of [begin, end) lie before the end of the first occurrence, or
-    // nothing. Jumps straight to the next candidate first character whenever no partial
-    // match is pending, which is the common case in ordinary text.
-    std::optional<std::size_t> CharactersToFirstMatchEnd(Iterator begin, Iterator end) const {
-        std::size_t matched = 0;
-        for (Iterator it = begin; it != end; ++it) {
-            if (matched == 0) {
-                it = std::find(it, end, needle_[0]);
-                if (it == end) {
-                    return std::nullopt;
-                }
-            }
-            while (matched > 0 && *it != needle_[matched]) {
-                matched = border_[matched - 1];
-            }
-            if (*it == needle_[matched]) {
-                ++matched;
-            }
-            if (matched == length_) {
-                return static_cast<std::size_t>(it - begin) + 1;
-            }
+// The first `wanted` in [begin, end), or `end`. Blocks without it, the common case in ordinary
+// text, are passed over a block at a time.
+const char16_t* FindCharacter(const char16_t* begin, const char16_t* end, char16_t wanted) {
+    while (end - begin >= kBlock) {
+        std::uint16_t hit = 0;
+        for (std::ptrdiff_t i = 0; i < kBlock; ++i) {
+            hit |= static_cast<std::uint16_t>(-static_cast<int>(begin[i] == wanted));
         }
-        return std::nullopt;
-    }
-
-private:
-    void BuildBorders() {
-        border_.assign(length_, 0);
-        std::size_t k = 0;
-        for (std::size_t i = 1; i < length_; ++i) {
-            while (k > 0 && needle_[i] != needle_[k]) {
-                k = border_[k - 1];
-            }
-            if (needle_[i] == needle_[k]) {
-                ++k;
-            }
-            border_[i] = k;
+        if (hit != 0) {
+            break;
         }
+        begin += kBlock;
     }
-
-    Iterator needle_;
-    std::size_t length_;
-    std::vector<std::size_t> border_;
-};
+    return std::find(begin, end, wanted);
+}
 
 }  // namespace
 
-std::optional<std::size_t> FirstOccurrenceFrom(platform::TextView haystack,
-                                               platform::TextView needle, std::size_t from) {
-    if (needle.empty() || from > haystack.size() || haystack.size() - from < needle.size()) {
-        return std::nullopt;
+// Knuth-Morris-Pratt.
+OccurrenceScanner::OccurrenceScanner(TextView needle) : needle_(needle), border_(needle.size()) {
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < needle_.size(); ++i) {
+        while (k > 0 && needle_[i] != needle_[k]) {
+            k = border_[k - 1];
+        }
+        if (needle_[i] == needle_[k]) {
+            ++k;
+        }
+        border_[i] = k;
     }
-    const Matcher matcher(needle.begin(), needle.end());
-    const auto consumed =
-        matcher.CharactersToFirstMatchEnd(haystack.begin() + from, haystack.end());
-    if (!consumed) {
-        return std::nullopt;
-    }
-    return from + *consumed - needle.size();
 }
 
-std::optional<std::size_t> LastOccurrenceEndingBy(platform::TextView haystack,
-                                                  platform::TextView needle, std::size_t end) {
-    end = std::min(end, haystack.size());
-    if (needle.empty() || end < needle.size()) {
+std::optional<std::size_t> OccurrenceScanner::Next(TextView& piece) {
+    if (needle_.empty()) {
+        read_ += piece.size();
+        piece = TextView();
         return std::nullopt;
     }
-    // Read backwards from `end`, the reversed needle's first match is the occurrence whose end
-    // lies nearest before `end`, and so the one with the greatest start.
-    const platform::TextView before = haystack.substr(0, end);
-    const Matcher matcher(needle.rbegin(), needle.rend());
-    const auto consumed = matcher.CharactersToFirstMatchEnd(before.rbegin(), before.rend());
-    if (!consumed) {
+    const char16_t* it = piece.data();
+    const char16_t* const end = it + piece.size();
+    bool found = false;
+    while (it != end && !found) {
+        // With no partial match pending, only the needle's first character can start one.
+        if (matched_ == 0) {
+            it = FindCharacter(it, end, needle_[0]);
+            if (it == end) {
+                break;
+            }
+        }
+        while (matched_ > 0 && *it != needle_[matched_]) {
+            matched_ = border_[matched_ - 1];
+        }
+        if (*it == needle_[matched_]) {
+            ++matched_;
+        }
+        ++it;
+        if (matched_ == needle_.size()) {
+            matched_ = border_[matched_ - 1];
+            found = true;
+        }
+    }
+    const auto consumed = static_cast<std::size_t>(it - piece.data());
+    read_ += consumed;
+    piece.remove_prefix(consumed);
+    return found ? std::optional(read_ - needle_.size()) : std::nullopt;
+}
+
+std::optional<std::size_t> FirstOccurrenceFrom(TextView haystack, TextView needle,
+                                               std::size_t from) {
+    if (from > haystack.size()) {
         return std::nullopt;
     }
-    return end - *consumed;
+    OccurrenceScanner scanner(needle);
+    TextView rest = haystack.substr(from);
+    const std::optional<std::size_t> found = scanner.Next(rest);
+    return found ? std::optional(from + *found) : std::nullopt;
+}
+
+std::optional<std::size_t> LastOccurrenceEndingBy(TextView haystack, TextView needle,
+                                                  std::size_t end) {
+    OccurrenceScanner scanner(needle);
+    TextView before = haystack.substr(0, std::min(end, haystack.size()));
+    std::optional<std::size_t> last;
+    while (const std::optional<std::size_t> found = scanner.Next(before)) {
+        last = found;
+    }
+    return last;
 }
 
 }  // namespace search

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helpers/Flags.h"
@@ -12,6 +14,7 @@
 namespace {
 
 using platform::Text;
+using platform::TextView;
 
 constexpr std::int16_t kUp = Module1::kUp;
 constexpr std::int16_t kDown = Module1::kDown;
@@ -29,6 +32,22 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
     *os << "{" << outcome.selStart << ", " << outcome.selLength
         << (outcome.notFound ? ", not found}" : "}");
 }
+
+// An in-memory text box that hands its text over in pieces of `pieceSize` characters, as the
+// real one hands it line by line and break by break: an occurrence may straddle pieces.
+class PiecewiseTextBox : public platform::memory::MemoryTextBox {
+public:
+    void ReadText(const std::function<bool(TextView)>& reader) const override {
+        const Text text = GetText();
+        for (std::size_t at = 0; at < text.size(); at += pieceSize) {
+            if (!reader(TextView(text).substr(at, pieceSize))) {
+                return;
+            }
+        }
+    }
+
+    std::size_t pieceSize = std::size_t{1} << 30;
+};
 
 // A search step over an in-memory text box, as the dialog leaves the state when it has just
 // been opened: a new search that has not stepped yet.
@@ -66,7 +85,7 @@ protected:
     }
 
     platform::memory::MemoryPlatform platform;
-    platform::memory::MemoryTextBox box;
+    PiecewiseTextBox box;
     Module1 state;
     search::SearchTarget target{state, box, platform.os, platform.messages};
 };
@@ -86,10 +105,15 @@ class SearchStepCases : public SearchStep, public testing::WithParamInterface<St
 
 TEST_P(SearchStepCases, WalksThroughTheOccurrences) {
     const StepCase& c = GetParam();
-    Open(c.text, c.selStart, c.selLength, c.findText, c.direction, c.matchCase);
-    EXPECT_EQ(Steps(c.expected.size()), c.expected);
-    EXPECT_EQ(box.GetText(), c.text);
-    EXPECT_EQ(box.textWrites, 1) << "a search step wrote the text";
+    for (const std::size_t pieceSize : {std::size_t{1} << 30, std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(testing::Message() << "pieces of " << pieceSize);
+        box.pieceSize = pieceSize;
+        const int writesBefore = box.textWrites;
+        Open(c.text, c.selStart, c.selLength, c.findText, c.direction, c.matchCase);
+        EXPECT_EQ(Steps(c.expected.size()), c.expected);
+        EXPECT_EQ(box.GetText(), c.text);
+        EXPECT_EQ(box.textWrites, writesBefore + 1) << "a search step wrote the text";
+    }
 }
 
 const StepCase kStepCases[] = {
@@ -218,6 +242,65 @@ TEST_F(SearchStep, MovedCaretBetweenStepsIsTheNewStart) {
     EXPECT_EQ(Step(), (Outcome{6, 1, true}));
     Select(3, 1);
     EXPECT_EQ(Step(), (Outcome{3, 3}));
+}
+
+// Notes far longer than what a step folds at once, read in pieces of several sizes: the one
+// occurrence is found wherever it lies, across every cut, in both directions, case ignored or not.
+TEST_F(SearchStep, FindsTheOneOccurrenceOfALongNoteWhereverItLies) {
+    constexpr std::size_t kLength = 40000;
+    std::vector<std::size_t> places{0, 1, kLength - 3};
+    for (std::size_t around : {std::size_t{16384}, std::size_t{32768}}) {
+        for (std::size_t at = around - 6; at <= around + 6; ++at) {
+            places.push_back(at);
+        }
+    }
+    for (const std::size_t pieceSize : {std::size_t{1} << 30, std::size_t{7}, std::size_t{4096}}) {
+        box.pieceSize = pieceSize;
+        for (const std::size_t at : places) {
+            Text text(kLength, u'x');
+            text.replace(at, 3, u"abc");
+            const auto start = static_cast<std::int32_t>(at);
+            const auto end = static_cast<std::int32_t>(kLength);
+            SCOPED_TRACE(testing::Message() << "at " << at << ", pieces of " << pieceSize);
+            Open(text, 0, 0, u"ABC", kDown);
+            EXPECT_EQ(Step(), (Outcome{start, 3}));
+            Open(text, end, 0, u"aBc", kUp);
+            EXPECT_EQ(Step(), (Outcome{start, 3}));
+            Open(text, 0, 0, u"abc", kDown, 1);
+            EXPECT_EQ(Step(), (Outcome{start, 3}));
+            Open(text, start + 2, 0, u"abc", kUp, 1);
+            EXPECT_EQ(Step(), (Outcome{start + 2, 0, true}));
+        }
+    }
+}
+
+// A platform may convert the two halves of a character beyond the basic plane together, so a
+// step never hands it one half without the other, however the text comes in.
+TEST_F(SearchStep, NeverFoldsHalfACharacterPair) {
+    struct HalvesSeen : platform::memory::MemoryOperatingSystem {
+        Text UpperCase(Text text) override {
+            if (!text.empty() && (platform::IsHighSurrogate(text.back()) ||
+                                  platform::IsLowSurrogate(text.front()))) {
+                ++halvesCut;
+            }
+            return MemoryOperatingSystem::UpperCase(std::move(text));
+        }
+        int halvesCut = 0;
+    } os;
+    const search::SearchTarget watched{state, box, os, platform.messages};
+    Text text;
+    while (text.size() < 50000) {
+        text += u"\U0001F600";
+    }
+    text += u"fin";
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{4097}}) {
+        box.pieceSize = pieceSize;
+        Open(text, 0, 0, u"\U0001F600FIN", kDown);
+        search::FindNext(watched);
+        EXPECT_EQ(box.SelStart(), static_cast<std::int32_t>(text.size() - 5));
+        EXPECT_EQ(box.SelLength(), 5);
+    }
+    EXPECT_EQ(os.halvesCut, 0);
 }
 
 TEST_F(SearchStep, EmptySearchTextLeavesEverythingAlone) {

@@ -61,6 +61,68 @@ TEST(TextSearch, AgreesWithTheCandidateByCandidateScanEverywhere) {
     }
 }
 
+// Every occurrence's start, overlapping ones included, candidate by candidate.
+std::vector<std::size_t> EveryStart(TextView haystack, TextView needle) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at <= haystack.size(); ++at) {
+        if (const auto found = ScanDown(haystack, needle, at); found && *found == at) {
+            starts.push_back(at);
+        }
+    }
+    return starts;
+}
+
+// Every occurrence the scanner finds in `haystack` handed over in pieces of `pieceSize`
+// characters, the first piece `firstSize` long.
+std::vector<std::size_t> ScannedStarts(TextView haystack, TextView needle, std::size_t firstSize,
+                                       std::size_t pieceSize) {
+    search::OccurrenceScanner scanner(needle);
+    std::vector<std::size_t> starts;
+    std::size_t at = 0;
+    for (bool first = true; at < haystack.size(); first = false) {
+        TextView piece = haystack.substr(at, first ? firstSize : pieceSize);
+        at += piece.size();
+        while (const auto found = scanner.Next(piece)) {
+            starts.push_back(*found);
+        }
+        EXPECT_TRUE(piece.empty());
+    }
+    return starts;
+}
+
+// Long texts, where whole blocks hold none of the needle's first character, and occurrences
+// straddling the pieces wherever they are cut.
+TEST(TextSearch, ScannerFindsEveryOccurrenceWhereverThePiecesAreCut) {
+    const Text quiet(40, u'z');
+    const std::vector<Text> haystacks{
+        quiet + u"abaabab" + quiet + u"ab",
+        u"ab" + quiet + quiet + u"aab",
+        quiet + quiet + u"\u00E9t\u00E9",
+        u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaab",
+    };
+    const std::vector<Text> needles{
+        u"ab", u"aab", u"abab", u"z", u"zzzzzzzzzzzzzzzzzza", u"\u00E9t\u00E9", u"aaab"};
+    for (const Text& haystack : haystacks) {
+        for (const Text& needle : needles) {
+            const std::vector<std::size_t> expected = EveryStart(haystack, needle);
+            for (std::size_t first = 0; first <= haystack.size(); ++first) {
+                for (const std::size_t size : {std::size_t{1}, std::size_t{3}, haystack.size()}) {
+                    ASSERT_EQ(ScannedStarts(haystack, needle, first, size), expected)
+                        << "needle " << platform::ToAscii(needle) << ", first piece " << first
+                        << ", then " << size;
+                }
+            }
+        }
+    }
+}
+
+TEST(TextSearch, NeedleAtTheVeryEndOfALongText) {
+    const Text text = Text(1000, u'x') + u"fin";
+    EXPECT_EQ(search::FirstOccurrenceFrom(text, u"fin", 0), 1000u);
+    EXPECT_EQ(search::LastOccurrenceEndingBy(text, u"fin", text.size()), 1000u);
+    EXPECT_FALSE(search::LastOccurrenceEndingBy(text, u"fin", text.size() - 1));
+}
+
 TEST(TextSearch, EmptyNeedleIsFoundNowhere) {
     EXPECT_FALSE(search::FirstOccurrenceFrom(u"abc", u"", 0));
     EXPECT_FALSE(search::LastOccurrenceEndingBy(u"abc", u"", 3));
