@@ -23,7 +23,7 @@ public:
     virtual std::int32_t TextLength() const = 0;
     // Hands the text to `reader` piece after piece, in order, for as long as it returns true,
     // so that a pass over a big note need not copy all of it first. A piece lives only for the
-    // call that hands it over.
+    // call that hands it over, and the reader must leave the box alone meanwhile.
     virtual void ReadText(const std::function<bool(TextView)>& reader) const { reader(GetText()); }
 
     virtual std::int32_t SelStart() const = 0;

@@ -24,33 +24,80 @@ Text Folded(const SearchTarget& target, Text text) {
     return target.state.FindMatchCase == 0 ? target.os.UpperCase(std::move(text)) : text;
 }
 
-// Reads the control's text from offset `from` to offset `to` into `scanner`, folded unless
-// case matters, and hands each occurrence's offset in the text to `onOccurrence` for as long
-// as it returns true. The text is read in the control's pieces and folded a chunk at a time:
-// a big note is never copied whole. A chunk never ends between the two halves of a character
-// beyond the basic plane, which the platform converts together.
+// Feeds a scanner with the text as it comes, folded unless case matters, and hands each
+// occurrence's offset to `onOccurrence` for as long as it returns true. Folding goes a chunk at
+// a time, whatever the size of the pieces: a big note is never copied whole. A chunk never ends
+// between the two halves of a character beyond the basic plane, which a platform may convert
+// together.
 template <typename OnOccurrence>
-void ScanText(const SearchTarget& target, OccurrenceScanner& scanner, std::size_t from,
-              std::size_t to, OnOccurrence&& onOccurrence) {
-    const bool fold = target.state.FindMatchCase == 0;
-    bool going = true;
-    const auto scan = [&](TextView characters) {
-        while (going) {
-            const std::optional<std::size_t> found = scanner.Next(characters);
+class FoldedScan {
+public:
+    FoldedScan(const SearchTarget& target, TextView needle, std::size_t firstOffset,
+               OnOccurrence& onOccurrence)
+        : target_(target),
+          fold_(target.state.FindMatchCase == 0),
+          scanner_(needle),
+          firstOffset_(firstOffset),
+          onOccurrence_(onOccurrence) {}
+
+    // False once `onOccurrence` wants no more.
+    bool Going() const { return going_; }
+
+    void Feed(TextView piece) {
+        if (!fold_) {
+            Scan(piece);
+            return;
+        }
+        while (going_ && !piece.empty()) {
+            const std::size_t taken = std::min(piece.size(), kFoldedChunk - chunk_.size());
+            chunk_.append(piece.substr(0, taken));
+            piece.remove_prefix(taken);
+            if (chunk_.size() == kFoldedChunk) {
+                ScanChunk(platform::IsHighSurrogate(chunk_.back()) ? 1 : 0);
+            }
+        }
+    }
+
+    void Finish() {
+        if (going_ && !chunk_.empty()) {
+            ScanChunk(0);
+        }
+    }
+
+private:
+    void Scan(TextView characters) {
+        while (going_) {
+            const std::optional<std::size_t> found = scanner_.Next(characters);
             if (!found) {
                 break;
             }
-            going = onOccurrence(from + *found);
+            going_ = onOccurrence_(firstOffset_ + *found);
         }
-    };
-    Text chunk;
-    const auto scanChunk = [&](std::size_t keep) {
-        Text kept = chunk.substr(chunk.size() - keep);
-        chunk.resize(chunk.size() - keep);
-        chunk = Folded(target, std::move(chunk));
-        scan(chunk);
-        chunk.assign(kept);
-    };
+    }
+
+    // Scans the chunk but its last `kept` characters, which start the next one.
+    void ScanChunk(std::size_t kept) {
+        const Text next = chunk_.substr(chunk_.size() - kept);
+        chunk_.resize(chunk_.size() - kept);
+        chunk_ = Folded(target_, std::move(chunk_));
+        Scan(chunk_);
+        chunk_.assign(next);
+    }
+
+    const SearchTarget& target_;
+    const bool fold_;
+    OccurrenceScanner scanner_;
+    const std::size_t firstOffset_;
+    OnOccurrence& onOccurrence_;
+    Text chunk_;
+    bool going_ = true;
+};
+
+// Scans the control's text from offset `from` to offset `to` for `needle`, see FoldedScan.
+template <typename OnOccurrence>
+void ScanText(const SearchTarget& target, TextView needle, std::size_t from, std::size_t to,
+              OnOccurrence onOccurrence) {
+    FoldedScan<OnOccurrence> scan(target, needle, from, onOccurrence);
     std::size_t offset = 0;
     target.control.ReadText([&](TextView piece) {
         const std::size_t pieceStart = offset;
@@ -62,20 +109,10 @@ void ScanText(const SearchTarget& target, OccurrenceScanner& scanner, std::size_
             return false;
         }
         const std::size_t skipped = from > pieceStart ? from - pieceStart : 0;
-        piece = piece.substr(skipped, std::min(offset, to) - pieceStart - skipped);
-        if (!fold) {
-            scan(piece);
-        } else {
-            chunk.append(piece);
-            if (chunk.size() >= kFoldedChunk) {
-                scanChunk(platform::IsHighSurrogate(chunk.back()) ? 1 : 0);
-            }
-        }
-        return going && offset < to;
+        scan.Feed(piece.substr(skipped, std::min(offset, to) - pieceStart - skipped));
+        return scan.Going() && offset < to;
     });
-    if (going && !chunk.empty()) {
-        scanChunk(0);
-    }
+    scan.Finish();
 }
 
 // Whether this step carries on from the previous one: the selection still starts where that
@@ -96,9 +133,8 @@ std::optional<std::size_t> FindDownwards(const SearchTarget& target, const Text&
     if (continues || selectionMatches) {
         start += needle.size();
     }
-    OccurrenceScanner scanner(needle);
     std::optional<std::size_t> first;
-    ScanText(target, scanner, start, SIZE_MAX, [&first](std::size_t found) {
+    ScanText(target, needle, start, SIZE_MAX, [&first](std::size_t found) {
         first = found;
         return false;
     });
@@ -109,9 +145,8 @@ std::optional<std::size_t> FindDownwards(const SearchTarget& target, const Text&
 // the selection start is never taken.
 std::optional<std::size_t> FindUpwards(const SearchTarget& target, const Text& needle) {
     const auto selectionStart = static_cast<std::size_t>(target.control.SelStart());
-    OccurrenceScanner scanner(needle);
     std::optional<std::size_t> last;
-    ScanText(target, scanner, 0, selectionStart, [&last](std::size_t found) {
+    ScanText(target, needle, 0, selectionStart, [&last](std::size_t found) {
         last = found;
         return true;
     });

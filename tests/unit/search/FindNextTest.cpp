@@ -288,17 +288,19 @@ TEST_F(SearchStep, NeverFoldsHalfACharacterPair) {
         int halvesCut = 0;
     } os;
     const search::SearchTarget watched{state, box, os, platform.messages};
-    Text text;
-    while (text.size() < 50000) {
-        text += u"\U0001F600";
-    }
-    text += u"fin";
-    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{7}, std::size_t{4097}}) {
-        box.pieceSize = pieceSize;
-        Open(text, 0, 0, u"\U0001F600FIN", kDown);
-        search::FindNext(watched);
-        EXPECT_EQ(box.SelStart(), static_cast<std::int32_t>(text.size() - 5));
-        EXPECT_EQ(box.SelLength(), 5);
+    for (const Text& before : {Text(), Text(u"x")}) {
+        Text text = before;
+        while (text.size() < 50000) {
+            text += u"\U0001F600";
+        }
+        text += u"fin";
+        for (const std::size_t pieceSize : {std::size_t{1} << 30, std::size_t{1}, std::size_t{7}}) {
+            box.pieceSize = pieceSize;
+            Open(text, 0, 0, u"\U0001F600FIN", kDown);
+            search::FindNext(watched);
+            EXPECT_EQ(box.SelStart(), static_cast<std::int32_t>(text.size() - 5));
+            EXPECT_EQ(box.SelLength(), 5);
+        }
     }
     EXPECT_EQ(os.halvesCut, 0);
 }
