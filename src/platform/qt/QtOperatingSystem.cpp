@@ -47,12 +47,13 @@ char16_t UpperCaseOf(char16_t c, const Latin1Table& latin1) {
 // Blocks of a fixed size, so that the compiler tests and converts a whole block at once.
 constexpr std::size_t kBlock = 16;
 
-bool AsciiOnly(const char16_t* block) {
+// The bits set in any character of the block.
+char16_t BitsOf(const char16_t* block) {
     char16_t bits = 0;
     for (std::size_t i = 0; i < kBlock; ++i) {
         bits |= block[i];
     }
-    return bits < 0x80;
+    return bits;
 }
 
 // In ASCII only a to z have an upper case, 32 below.
@@ -155,8 +156,13 @@ Text QtOperatingSystem::UpperCase(Text text) {
     const std::size_t whole = text.size() - text.size() % kBlock;
     for (std::size_t start = 0; start < whole; start += kBlock) {
         char16_t* const block = characters + start;
-        if (AsciiOnly(block)) {
+        const char16_t bits = BitsOf(block);
+        if (bits < 0x80) {
             UpperCaseAscii(block);
+        } else if (bits < latin1.size()) {
+            for (std::size_t i = 0; i < kBlock; ++i) {
+                block[i] = latin1[block[i]];
+            }
         } else {
             for (std::size_t i = 0; i < kBlock; ++i) {
                 block[i] = UpperCaseOf(block[i], latin1);
