@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
 #include "platform/Text.h"
+#include "platform/TextCodec.h"
 
 namespace platform {
 
@@ -19,6 +21,13 @@ public:
     // SetText for a text its caller has done with, which the box may keep instead of copying:
     // a big note read at start-up is tens of megabytes.
     virtual void TakeText(Text&& text) { SetText(text); }
+    // TakeText for a text still in its file's bytes, which the box may decode as it goes in
+    // rather than all of it before the window shows.
+    virtual void TakeEncodedText(EncodedText&& text) {
+        Text decoded;
+        text.DecodeRest(decoded);
+        TakeText(std::move(decoded));
+    }
     virtual std::int32_t TextLength() const = 0;
 
     virtual std::int32_t SelStart() const = 0;

@@ -21,6 +21,10 @@ void QtTextBox::TakeText(Text&& text) {
     edit_.SetExactText(std::move(text));
 }
 
+void QtTextBox::TakeEncodedText(EncodedText&& text) {
+    edit_.SetExactText(std::move(text));
+}
+
 std::int32_t QtTextBox::TextLength() const {
     return edit_.ExactLength();
 }

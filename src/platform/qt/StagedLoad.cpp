@@ -85,18 +85,32 @@ void StagedLoad::Watch(QObject* target) {
 
 void StagedLoad::ReplaceAll(Text text) {
     Complete();
-    const std::size_t first =
-        QAccessible::isActive() ? text.size() : StepEnd(text, 0, steps_.first);
-    model_.ReplaceAll(TextView(text).substr(0, first));
-    if (first < text.size()) {
-        rest_ = std::move(text);
-        next_ = first;
+    rest_ = std::move(text);
+    Start();
+}
+
+void StagedLoad::ReplaceAll(EncodedText text) {
+    Complete();
+    undecoded_ = std::move(text);
+    Start();
+}
+
+void StagedLoad::Start() {
+    if (QAccessible::isActive()) {
+        undecoded_.DecodeRest(rest_);
+    }
+    const std::size_t first = QAccessible::isActive() ? rest_.size() : DecodeStep(steps_.first);
+    model_.ReplaceAll(TextView(rest_).substr(0, first));
+    next_ = first;
+    Finish();
+    if (Pending()) {
         latestStart_.start();
     }
 }
 
 void StagedLoad::Complete() {
     if (Pending()) {
+        undecoded_.DecodeRest(rest_);
         Append(rest_.size());
     }
 }
@@ -105,10 +119,25 @@ void StagedLoad::Step() {
     if (!Pending()) {
         return;
     }
-    Append(StepEnd(rest_, next_, steps_.later));
+    Append(DecodeStep(steps_.later));
     if (Pending()) {
         stepTimer_.start();
     }
+}
+
+std::size_t StagedLoad::DecodeStep(std::size_t size) {
+    // StepEnd looks for a line break up to twice the size on. The decoder's pieces never end
+    // between a CR and its LF nor inside a pair, so the end of what is decoded so far is as
+    // good a place to stop as the end of the text.
+    const std::size_t wanted = 2 * std::max<std::size_t>(size, 1);
+    if (!undecoded_.AtEnd() && rest_.size() - next_ < wanted) {
+        rest_.erase(0, next_);
+        next_ = 0;
+        while (rest_.size() < wanted && !undecoded_.AtEnd()) {
+            undecoded_.DecodeNext(wanted - rest_.size(), rest_);
+        }
+    }
+    return StepEnd(rest_, next_, size);
 }
 
 void StagedLoad::Append(std::size_t end) {
@@ -121,6 +150,10 @@ void StagedLoad::Append(std::size_t end) {
         document.setUndoRedoEnabled(true);
     }
     next_ = end;
+    Finish();
+}
+
+void StagedLoad::Finish() {
     if (!Pending()) {
         Text().swap(rest_);
         next_ = 0;
