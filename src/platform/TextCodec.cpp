@@ -125,10 +125,21 @@ struct Utf8Scan {
     bool multiByte = false;
 };
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
 bool EightAsciiBytes(const Byte* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
+    return (word & kHighBits) == 0;
+}
+
+// Four words at a time: the scan of a big note, nearly all ASCII, runs before its window shows.
+constexpr std::ptrdiff_t kAsciiBlock = 32;
+
+bool AsciiBlock(const Byte* p) {
+    std::array<std::uint64_t, 4> words;
+    std::memcpy(words.data(), p, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0;
 }
 
 bool IsContinuation(Byte b) {
@@ -177,6 +188,10 @@ Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
     const auto* end = p + bytes.size();
     Utf8Scan scan;
     while (p < end) {
+        if (end - p >= kAsciiBlock && AsciiBlock(p)) {
+            p += kAsciiBlock;
+            continue;
+        }
         if (end - p >= 8 && EightAsciiBytes(p)) {
             p += 8;
             continue;
