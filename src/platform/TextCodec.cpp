@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -127,13 +128,29 @@ struct Utf8Scan {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
-bool EightAsciiBytes(const Byte* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return (word & kHighBits) == 0;
+// How many ASCII bytes start at `p`, counting at most eight: a French note has an accented
+// letter every few words, and the ASCII between them is passed over a word at a time.
+std::size_t LeadingAscii(const Byte* p, const Byte* end) {
+    std::size_t count = 0;
+    if (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) {
+            return 8;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            return static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        }
+    }
+    while (p + count < end && count < 8 && p[count] < 0x80) {
+        ++count;
+    }
+    return count;
 }
 
-// Four words at a time: the scan of a big note, nearly all ASCII, runs before its window shows.
+// Four words at a time, for the long ASCII runs that make most notes: the scan of a big note
+// runs before its window shows.
 constexpr std::ptrdiff_t kAsciiBlock = 32;
 
 bool AsciiBlock(const Byte* p) {
@@ -188,13 +205,16 @@ Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
     const auto* end = p + bytes.size();
     Utf8Scan scan;
     while (p < end) {
-        if (end - p >= kAsciiBlock && AsciiBlock(p)) {
-            p += kAsciiBlock;
+        const std::size_t ascii = LeadingAscii(p, end);
+        p += ascii;
+        if (ascii == 8) {
+            while (end - p >= kAsciiBlock && AsciiBlock(p)) {
+                p += kAsciiBlock;
+            }
             continue;
         }
-        if (end - p >= 8 && EightAsciiBytes(p)) {
-            p += 8;
-            continue;
+        if (p == end) {
+            break;
         }
         const std::size_t length = SequenceLength(p, end, surrogates);
         if (length == 0) {
@@ -217,16 +237,13 @@ void AppendWellFormedUtf8(std::string_view bytes, Text& text) {
         char16_t* out = start;
         char16_t* const outEnd = start + room;
         while (p < end && outEnd - out >= kMostUnitsARound) {
-            if (end - p >= 8 && EightAsciiBytes(p)) {
-                out = std::copy(p, p + 8, out);
-                p += 8;
+            if (const std::size_t ascii = LeadingAscii(p, end); ascii > 0) {
+                out = std::copy(p, p + ascii, out);
+                p += ascii;
                 continue;
             }
             const Byte lead = *p;
-            if (lead < 0x80) {
-                *out++ = lead;
-                p += 1;
-            } else if (lead < 0xE0) {
+            if (lead < 0xE0) {
                 *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F));
                 p += 2;
             } else if (lead < 0xF0) {
@@ -366,6 +383,18 @@ EncodedText::EncodedText(Bytes bytes)
     : bytes_(std::move(bytes)),
       encoding_(DetectEncoding(bytes_)),
       next_(FirstCharacter(encoding_)) {}
+
+EncodedText::EncodedText(EncodedText&& other) noexcept
+    : bytes_(std::exchange(other.bytes_, Bytes())),
+      encoding_(other.encoding_),
+      next_(std::exchange(other.next_, 0)) {}
+
+EncodedText& EncodedText::operator=(EncodedText&& other) noexcept {
+    bytes_ = std::exchange(other.bytes_, Bytes());
+    encoding_ = other.encoding_;
+    next_ = std::exchange(other.next_, 0);
+    return *this;
+}
 
 void EncodedText::DecodeNext(std::size_t size, Text& text) {
     DecodeTo(PieceEnd(size), text);

@@ -37,6 +37,10 @@ class EncodedText {
 public:
     EncodedText() = default;
     explicit EncodedText(Bytes bytes);
+    // Moved, not copied: a big note's bytes are tens of megabytes. What is moved from is left
+    // empty and at its end.
+    EncodedText(EncodedText&& other) noexcept;
+    EncodedText& operator=(EncodedText&& other) noexcept;
 
     TextEncoding Encoding() const { return encoding_; }
     bool AtEnd() const { return next_ == bytes_.size(); }

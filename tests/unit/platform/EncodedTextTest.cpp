@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TextCodec.h"
@@ -104,6 +105,21 @@ TEST(EncodedText, TheRestAfterSomePiecesCompletesTheText) {
         encoded.DecodeRest(text);
         EXPECT_TRUE(text == whole.text) << "decoding at the end added something";
     }
+}
+
+TEST(EncodedText, WhatIsMovedFromIsLeftAtItsEnd) {
+    EncodedText from(kMark + "\xC3\xA9t\xC3\xA9");
+    EncodedText to(std::move(from));
+    EXPECT_TRUE(from.AtEnd());  // NOLINT(bugprone-use-after-move): what is left is defined
+    Text text;
+    from.DecodeRest(text);
+    EXPECT_TRUE(text.empty());
+    EncodedText assigned;
+    assigned = std::move(to);
+    EXPECT_TRUE(to.AtEnd());  // NOLINT(bugprone-use-after-move)
+    assigned.DecodeRest(text);
+    EXPECT_TRUE(text == u"été");
+    EXPECT_EQ(assigned.Encoding(), TextEncoding::Utf8WithBom);
 }
 
 TEST(EncodedText, NothingToDecodeIsAtTheEndAtOnce) {
