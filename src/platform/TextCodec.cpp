@@ -397,7 +397,9 @@ EncodedText& EncodedText::operator=(EncodedText&& other) noexcept {
 }
 
 void EncodedText::DecodeNext(std::size_t size, Text& text) {
-    DecodeTo(PieceEnd(size), text);
+    if (!AtEnd()) {
+        DecodeTo(PieceEnd(size), text);
+    }
 }
 
 void EncodedText::DecodeRest(Text& text) {
@@ -416,7 +418,7 @@ void EncodedText::DecodeTo(std::size_t end, Text& text) {
 std::size_t EncodedText::PieceEnd(std::size_t size) const {
     const std::size_t total = bytes_.size();
     const auto at = [this](std::size_t i) { return static_cast<Byte>(bytes_[i]); };
-    std::size_t end = std::min(total, next_ + std::max<std::size_t>(size, 1));
+    std::size_t end = next_ + std::min(total - next_, std::max<std::size_t>(size, 1));
     // In bytes found well formed, a continuation byte is always inside a sequence. Surrogate
     // pairs need no care of their own: a pair only ever comes from one four-byte sequence, since
     // the scan refuses a high half's three-byte form followed by a low half's.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,8 @@ TEST(EncodedText, TheRestAfterSomePiecesCompletesTheText) {
         EXPECT_TRUE(encoded.AtEnd());
         EXPECT_TRUE(text == whole.text);
         encoded.DecodeRest(text);
+        encoded.DecodeNext(1, text);
+        EXPECT_TRUE(encoded.AtEnd());
         EXPECT_TRUE(text == whole.text) << "decoding at the end added something";
     }
 }
@@ -120,6 +123,14 @@ TEST(EncodedText, WhatIsMovedFromIsLeftAtItsEnd) {
     assigned.DecodeRest(text);
     EXPECT_TRUE(text == u"été");
     EXPECT_EQ(assigned.Encoding(), TextEncoding::Utf8WithBom);
+}
+
+TEST(EncodedText, APieceAsBigAsCanBeIsTheRest) {
+    EncodedText encoded("ab\xC3\xA9");
+    Text text;
+    encoded.DecodeNext(SIZE_MAX, text);
+    EXPECT_TRUE(encoded.AtEnd());
+    EXPECT_TRUE(text == u"abé");
 }
 
 TEST(EncodedText, NothingToDecodeIsAtTheEndAtOnce) {
