@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -228,6 +229,44 @@ TEST_F(StagedLoadTest, ALongTextShowsItsStartFirstAndAllOfItSoonAfter) {
     LetItLoad();
     EXPECT_EQ(box.GetText(), text);
     EXPECT_EQ(edit.document()->blockCount(), 400);
+}
+
+// The first step, cut to what the screen can show, still fills a box as big as the screen: in a
+// small font, a big one, and for a line of the narrowest letters.
+TEST_F(StagedLoadTest, TheFirstStepFillsABoxAsBigAsTheScreen) {
+    const QSize screen = edit.screen()->size();
+    edit.resize(screen);
+    struct Case {
+        const char* name;
+        double points;
+        Text text;
+    };
+    const std::vector<Case> cases{
+        {"lines in 4 points", 4, Lines(3000)},
+        {"lines in 11 points", 11, Lines(3000)},
+        {"lines in 40 points", 40, Lines(3000)},
+        {"one line of i in 11 points", 11, Text(200'000, u'i')},
+        {"empty lines in 4 points", 4, Text(200'000, u'\n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font = edit.font();
+        font.setPointSizeF(c.points);
+        edit.setFont(font);
+        // Later steps of a character or so: what the screen shows after the first paint is the
+        // first step's.
+        edit.Loading().SetSteps({StagedLoad::kDefaultSteps.first, 1});
+        box.SetText(u"");
+        box.SetText(c.text);
+        ASSERT_TRUE(edit.Loading().Pending());
+        const int loaded = edit.document()->characterCount();
+        EXPECT_LT(loaded, static_cast<int>(StagedLoad::kDefaultSteps.first) + 100);
+        QApplication::processEvents();
+        const QPoint bottomRight(edit.viewport()->width() - 1, edit.viewport()->height() - 1);
+        EXPECT_LT(edit.cursorForPosition(bottomRight).position(), loaded - 1)
+            << "the first step ends on screen, after " << loaded << " characters";
+        edit.Loading().Complete();
+    }
 }
 
 TEST_F(StagedLoadTest, ALoadIsOneChangeAndCannotBeUndone) {

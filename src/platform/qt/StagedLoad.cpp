@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/qt/BreakDocument.h"
@@ -27,6 +30,24 @@ bool InsidePair(TextView text, std::size_t at) {
     const char16_t after = text[at];
     return (before == u'\r' && after == u'\n') ||
            (IsHighSurrogate(before) && IsLowSurrogate(after));
+}
+
+// As many characters as the box could show were it as big as its screen, in its font, counting
+// each as narrow as the narrowest letters: enough for the first screen of a window of any size.
+std::size_t Screenful(const QWidget& box) {
+    const QScreen* screen = box.screen();
+    if (screen == nullptr) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    const QFontMetrics metrics(box.font());
+    int narrowest = metrics.averageCharWidth();
+    for (const QChar narrow : {u'i', u'l', u'.', u' '}) {
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(narrow));
+    }
+    const QSize size = screen->size();
+    const auto lines = static_cast<std::size_t>(size.height() / std::max(1, metrics.lineSpacing()));
+    const auto columns = static_cast<std::size_t>(size.width() / std::max(1, narrowest));
+    return (lines + 1) * (columns + 1);
 }
 
 bool TouchesInput(QEvent::Type type) {
@@ -99,7 +120,9 @@ void StagedLoad::Start() {
     if (QAccessible::isActive()) {
         undecoded_.DecodeRest(rest_);
     }
-    const std::size_t first = QAccessible::isActive() ? rest_.size() : DecodeStep(steps_.first);
+    const std::size_t first = QAccessible::isActive()
+                                  ? rest_.size()
+                                  : DecodeStep(std::min(steps_.first, Screenful(box_)));
     model_.ReplaceAll(TextView(rest_).substr(0, first));
     next_ = first;
     Finish();

@@ -31,7 +31,8 @@ class StagedLoad : public QObject {
 public:
     // Characters put in by the first step and by each later one; a step ends at a line break
     // when one comes soon after its size, and never between the CR and LF of a pair or the two
-    // halves of a surrogate pair.
+    // halves of a surrogate pair. The first step is smaller still when a screenful of the box's
+    // font is less.
     struct Steps {
         std::size_t first;
         std::size_t later;
