@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "platform/TextCodec.h"
 
@@ -63,6 +64,25 @@ void Encode(benchmark::State& state, const Bytes& note) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * note.size()));
 }
 
+// What a big note costs before its window shows: the scan of all its bytes that chooses the
+// encoding, and the decoding of its first screen.
+void FirstScreen(benchmark::State& state, const Bytes& note, TextEncoding expected) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bytes bytes = note;
+        state.ResumeTiming();
+        platform::EncodedText encoded(std::move(bytes));
+        platform::Text start;
+        encoded.DecodeNext(128 * 1024, start);
+        if (encoded.Encoding() != expected) {
+            state.SkipWithError("note read in the wrong encoding");
+            break;
+        }
+        benchmark::DoNotOptimize(start.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * note.size()));
+}
+
 void BM_DecodeWindows1252Note(benchmark::State& state) {
     Decode(state, Windows1252Note(), TextEncoding::Windows1252);
 }
@@ -76,9 +96,18 @@ void BM_EncodeUtf8Note(benchmark::State& state) {
     Encode(state, Utf8Note());
 }
 
+void BM_FirstScreenOfWindows1252Note(benchmark::State& state) {
+    FirstScreen(state, Windows1252Note(), TextEncoding::Windows1252);
+}
+void BM_FirstScreenOfUtf8Note(benchmark::State& state) {
+    FirstScreen(state, Utf8Note(), TextEncoding::Utf8);
+}
+
 BENCHMARK(BM_DecodeWindows1252Note)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeWindows1252Note)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeUtf8Note)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeUtf8Note)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScreenOfWindows1252Note)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstScreenOfUtf8Note)->Unit(benchmark::kMillisecond);
 
 }  // namespace

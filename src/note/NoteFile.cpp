@@ -13,14 +13,14 @@ std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path)
 }
 
 void NoteFile::ReadNoteFile(const platform::Text& path) {
-    const platform::FileResult<platform::Bytes> bytes = services_.files.ReadAll(path);
+    platform::FileResult<platform::Bytes> bytes = services_.files.ReadAll(path);
     if (!services_.log.Succeeded(bytes)) {
         ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
         return;
     }
-    platform::DecodedText decoded = platform::DecodeText(*bytes);
-    encoding_ = decoded.encoding;
-    note_.TakeText(std::move(decoded.text));
+    platform::EncodedText encoded(std::move(*bytes));
+    encoding_ = encoded.Encoding();
+    note_.TakeEncodedText(std::move(encoded));
     note_.SetTag(platform::Text(kUnmodified));
 }
 

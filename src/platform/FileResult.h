@@ -62,6 +62,7 @@ public:
     explicit operator bool() const { return std::holds_alternative<T>(outcome_); }
     // Only on success.
     const T& operator*() const { return std::get<T>(outcome_); }
+    T& operator*() { return std::get<T>(outcome_); }
     const T* operator->() const { return &std::get<T>(outcome_); }
     T ValueOr(T fallback) const { return *this ? **this : std::move(fallback); }
     // Only on failure.

@@ -258,16 +258,15 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     if (!S_ISREG(status.st_mode)) {
         return NotARegularFile(attempt, status);
     }
-    Bytes bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    // Once the size fstat gave is read, the end is probed in a small buffer of its own: making
-    // room in `bytes` for a file that has most likely not grown would copy all of it.
-    char probe[kReadChunk];
+    // Room for the size fstat gave, filled through a small buffer that stays in the processor's
+    // cache: a string made at its full size would be filled with zeros first, one more pass over
+    // a big note's fresh memory before its window shows. A file that grew since still comes in
+    // whole.
+    Bytes bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char chunk[kReadChunk];
     for (;;) {
-        const bool full = filled == bytes.size();
-        char* into = full ? probe : bytes.data() + filled;
-        const std::size_t room = full ? sizeof probe : bytes.size() - filled;
-        const ssize_t count = ::read(fd.get(), into, room);
+        const ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -277,12 +276,8 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
         if (count == 0) {
             break;
         }
-        if (full) {
-            bytes.append(probe, static_cast<std::size_t>(count));  // it grew since fstat
-        }
-        filled += static_cast<std::size_t>(count);
+        bytes.append(chunk, static_cast<std::size_t>(count));
     }
-    bytes.resize(filled);
     return bytes;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/Control.h"
 #include "platform/Text.h"
+#include "platform/TextCodec.h"
 
 namespace platform {
 
@@ -20,6 +22,13 @@ public:
     // SetText for a text its caller has done with, which the box may keep instead of copying:
     // a big note read at start-up is tens of megabytes.
     virtual void TakeText(Text&& text) { SetText(text); }
+    // TakeText for a text still in its file's bytes, which the box may decode as it goes in
+    // rather than all of it before the window shows.
+    virtual void TakeEncodedText(EncodedText&& text) {
+        Text decoded;
+        text.DecodeRest(decoded);
+        TakeText(std::move(decoded));
+    }
     virtual std::int32_t TextLength() const = 0;
     // Hands the text to `reader` piece after piece, in order, for as long as it returns true,
     // so that a pass over a big note need not copy all of it first. A piece lives only for the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,26 +72,25 @@ int Windows1252Byte(char16_t c) {
     return found != kWindows1252Encode.end() && found->character == c ? found->byte : -1;
 }
 
-// Builds a text of at most `capacity` characters from a decoder that fills a buffer on the
-// stack and says how much it put in (0 at the end): the text's storage is written once, where
-// a text made at its full size would be filled with zeros first, a second pass over a big note.
+// Appends to `text` what a decoder puts in a buffer on the stack, saying how much (0 at the
+// end): the text's storage is written once, where a text made at its full size would be filled
+// with zeros first, a second pass over a big note.
 template <typename DecodeSome>
-Text DecodeInChunks(std::size_t capacity, DecodeSome&& decodeSome) {
-    Text text;
-    text.reserve(capacity);
+void AppendInChunks(Text& text, std::size_t mostCharacters, DecodeSome&& decodeSome) {
+    text.reserve(text.size() + mostCharacters);
     std::array<char16_t, 4096> chunk;
     for (;;) {
         const std::size_t count = decodeSome(chunk.data(), chunk.size());
         if (count == 0) {
-            return text;
+            return;
         }
         text.append(chunk.data(), count);
     }
 }
 
-Text DecodeWindows1252(std::string_view bytes) {
+void AppendWindows1252(std::string_view bytes, Text& text) {
     std::size_t next = 0;
-    return DecodeInChunks(bytes.size(), [&](char16_t* out, std::size_t room) {
+    AppendInChunks(text, bytes.size(), [&](char16_t* out, std::size_t room) {
         const std::size_t count = std::min(room, bytes.size() - next);
         for (std::size_t i = 0; i < count; ++i) {
             out[i] = kWindows1252Decode[static_cast<Byte>(bytes[next + i])];
@@ -126,10 +126,37 @@ struct Utf8Scan {
     bool multiByte = false;
 };
 
-bool EightAsciiBytes(const Byte* p) {
-    std::uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return (word & 0x8080808080808080ULL) == 0;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// How many ASCII bytes start at `p`, counting at most eight: a French note has an accented
+// letter every few words, and the ASCII between them is passed over a word at a time.
+std::size_t LeadingAscii(const Byte* p, const Byte* end) {
+    std::size_t count = 0;
+    if (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) {
+            return 8;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            return static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        }
+    }
+    while (p + count < end && count < 8 && p[count] < 0x80) {
+        ++count;
+    }
+    return count;
+}
+
+// Four words at a time, for the long ASCII runs that make most notes: the scan of a big note
+// runs before its window shows.
+constexpr std::ptrdiff_t kAsciiBlock = 32;
+
+bool AsciiBlock(const Byte* p) {
+    std::array<std::uint64_t, 4> words;
+    std::memcpy(words.data(), p, sizeof words);
+    return ((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0;
 }
 
 bool IsContinuation(Byte b) {
@@ -178,9 +205,16 @@ Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
     const auto* end = p + bytes.size();
     Utf8Scan scan;
     while (p < end) {
-        if (end - p >= 8 && EightAsciiBytes(p)) {
-            p += 8;
+        const std::size_t ascii = LeadingAscii(p, end);
+        p += ascii;
+        if (ascii == 8) {
+            while (end - p >= kAsciiBlock && AsciiBlock(p)) {
+                p += kAsciiBlock;
+            }
             continue;
+        }
+        if (p == end) {
+            break;
         }
         const std::size_t length = SequenceLength(p, end, surrogates);
         if (length == 0) {
@@ -194,25 +228,22 @@ Utf8Scan ScanUtf8(std::string_view bytes, Surrogates surrogates) {
 }
 
 // Decodes bytes that ScanUtf8 found well formed, so no check is repeated here.
-Text DecodeWellFormedUtf8(std::string_view bytes) {
+void AppendWellFormedUtf8(std::string_view bytes, Text& text) {
     const auto* p = reinterpret_cast<const Byte*>(bytes.data());
     const auto* end = p + bytes.size();
     // A sequence never gives more units than it has bytes; a round below writes at most 8.
     constexpr std::ptrdiff_t kMostUnitsARound = 8;
-    return DecodeInChunks(bytes.size(), [&](char16_t* const start, std::size_t room) {
+    AppendInChunks(text, bytes.size(), [&](char16_t* const start, std::size_t room) {
         char16_t* out = start;
         char16_t* const outEnd = start + room;
         while (p < end && outEnd - out >= kMostUnitsARound) {
-            if (end - p >= 8 && EightAsciiBytes(p)) {
-                out = std::copy(p, p + 8, out);
-                p += 8;
+            if (const std::size_t ascii = LeadingAscii(p, end); ascii > 0) {
+                out = std::copy(p, p + ascii, out);
+                p += ascii;
                 continue;
             }
             const Byte lead = *p;
-            if (lead < 0x80) {
-                *out++ = lead;
-                p += 1;
-            } else if (lead < 0xE0) {
+            if (lead < 0xE0) {
                 *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (p[1] & 0x3F));
                 p += 2;
             } else if (lead < 0xF0) {
@@ -309,6 +340,19 @@ TextEncoding DetectEncoding(std::string_view bytes) {
     return scan.wellFormed && scan.multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
+// Where the characters start: after the byte-order mark when it was taken as one.
+std::size_t FirstCharacter(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8WithBom ? kByteOrderMark.size() : 0;
+}
+
+void AppendDecoded(std::string_view bytes, TextEncoding encoding, Text& text) {
+    if (encoding == TextEncoding::Windows1252) {
+        AppendWindows1252(bytes, text);
+    } else {
+        AppendWellFormedUtf8(bytes, text);
+    }
+}
+
 // The Windows-1252 bytes of the text, when it has them and they would be read back as
 // Windows-1252: "Ã©" is C3 A9, which reads back as "é".
 std::optional<Bytes> FaithfulWindows1252(TextView text) {
@@ -329,16 +373,70 @@ bool Utf8WithoutMarkIsFaithful(TextView text) {
 
 DecodedText DecodeText(const Bytes& bytes) {
     const std::string_view view(bytes);
-    switch (DetectEncoding(view)) {
-        case TextEncoding::Utf8WithBom:
-            return {DecodeWellFormedUtf8(view.substr(kByteOrderMark.size())),
-                    TextEncoding::Utf8WithBom};
-        case TextEncoding::Utf8:
-            return {DecodeWellFormedUtf8(view), TextEncoding::Utf8};
-        case TextEncoding::Windows1252:
-            break;
+    const TextEncoding encoding = DetectEncoding(view);
+    DecodedText decoded{Text(), encoding};
+    AppendDecoded(view.substr(FirstCharacter(encoding)), encoding, decoded.text);
+    return decoded;
+}
+
+EncodedText::EncodedText(Bytes bytes)
+    : bytes_(std::move(bytes)),
+      encoding_(DetectEncoding(bytes_)),
+      next_(FirstCharacter(encoding_)) {}
+
+EncodedText::EncodedText(EncodedText&& other) noexcept
+    : bytes_(std::exchange(other.bytes_, Bytes())),
+      encoding_(other.encoding_),
+      next_(std::exchange(other.next_, 0)) {}
+
+EncodedText& EncodedText::operator=(EncodedText&& other) noexcept {
+    bytes_ = std::exchange(other.bytes_, Bytes());
+    encoding_ = other.encoding_;
+    next_ = std::exchange(other.next_, 0);
+    return *this;
+}
+
+void EncodedText::DecodeNext(std::size_t size, Text& text) {
+    if (!AtEnd()) {
+        DecodeTo(PieceEnd(size), text);
     }
-    return {DecodeWindows1252(view), TextEncoding::Windows1252};
+}
+
+void EncodedText::DecodeRest(Text& text) {
+    DecodeTo(bytes_.size(), text);
+}
+
+void EncodedText::DecodeTo(std::size_t end, Text& text) {
+    AppendDecoded(std::string_view(bytes_).substr(next_, end - next_), encoding_, text);
+    next_ = end;
+    if (AtEnd()) {
+        Bytes().swap(bytes_);
+        next_ = 0;
+    }
+}
+
+std::size_t EncodedText::PieceEnd(std::size_t size) const {
+    const std::size_t total = bytes_.size();
+    const auto at = [this](std::size_t i) { return static_cast<Byte>(bytes_[i]); };
+    std::size_t end = next_ + std::min(total - next_, std::max<std::size_t>(size, 1));
+    // In bytes found well formed, a continuation byte is always inside a sequence. Surrogate
+    // pairs need no care of their own: a pair only ever comes from one four-byte sequence, since
+    // the scan refuses a high half's three-byte form followed by a low half's.
+    if (encoding_ != TextEncoding::Windows1252) {
+        while (end < total && end > next_ && IsContinuation(at(end))) {
+            --end;
+        }
+        if (end == next_) {
+            ++end;
+            while (end < total && IsContinuation(at(end))) {
+                ++end;
+            }
+        }
+    }
+    if (end < total && at(end - 1) == '\r' && at(end) == '\n') {
+        end = end - 1 > next_ ? end - 1 : end + 1;
+    }
+    return end;
 }
 
 Bytes EncodeText(TextView text, TextEncoding encoding) {
@@ -382,7 +480,9 @@ std::optional<Text> DecodeStrictUtf8(std::string_view bytes) {
     if (!ScanUtf8(bytes, Surrogates::Refused).wellFormed) {
         return std::nullopt;
     }
-    return DecodeWellFormedUtf8(bytes);
+    Text text;
+    AppendWellFormedUtf8(bytes, text);
+    return text;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "platform/FileSystem.h"
@@ -25,6 +26,39 @@ struct DecodedText {
 // how EncodeText keeps one; bytes after the mark that are not UTF-8 even so are read as
 // Windows-1252 from the first byte, mark included, so that nothing is lost.
 DecodedText DecodeText(const Bytes& bytes);
+
+// A file's bytes, decoded a piece at a time in the encoding DecodeText reads them in, so that
+// the start of a big note can be shown before the rest is decoded. The encoding is chosen when
+// the text is made, by DecodeText's own scan of all the bytes, so a fault in the last byte
+// counts as much as one in the first. The pieces, end to end, are DecodeText's text exactly,
+// and none ends inside a multi-byte sequence, between the halves of a surrogate pair or between
+// the CR and the LF of a pair.
+class EncodedText {
+public:
+    EncodedText() = default;
+    explicit EncodedText(Bytes bytes);
+    // Moved, not copied: a big note's bytes are tens of megabytes. What is moved from is left
+    // empty and at its end.
+    EncodedText(EncodedText&& other) noexcept;
+    EncodedText& operator=(EncodedText&& other) noexcept;
+
+    TextEncoding Encoding() const { return encoding_; }
+    bool AtEnd() const { return next_ == bytes_.size(); }
+    // Appends the next piece to `text`: the characters of about `size` bytes, so at most `size`
+    // characters, but never fewer than the one or two that cannot be parted.
+    void DecodeNext(std::size_t size, Text& text);
+    // Appends all that is left to `text`.
+    void DecodeRest(Text& text);
+
+private:
+    std::size_t PieceEnd(std::size_t size) const;
+    void DecodeTo(std::size_t end, Text& text);
+
+    Bytes bytes_;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
+    // The first byte not yet decoded.
+    std::size_t next_ = 0;
+};
 
 // Writes the text in `encoding`. When the bytes would not read back as the same text, the
 // text is written as UTF-8 with the byte-order mark instead, so no character is ever lost:

@@ -87,13 +87,11 @@ std::int32_t ExactTextEdit::ExactLength() const {
     return model_.Index().TextLength();
 }
 
-void ExactTextEdit::SetExactText(Text text) {
-    loader_.Complete();
-    const bool differs =
-        static_cast<std::size_t>(ExactLength()) != text.size() || ExactText() != text;
+template <typename Replace>
+void ExactTextEdit::ReplaceWhole(bool differs, Replace&& replace) {
     if (differs) {
         const OwnChange own(ownChanges_);
-        loader_.ReplaceAll(std::move(text));
+        replace();
         ++revision_;
     }
     // The caret's place at the start is there already, whatever part of the text is in.
@@ -101,6 +99,24 @@ void ExactTextEdit::SetExactText(Text text) {
     if (differs) {
         emit changed();
     }
+}
+
+void ExactTextEdit::SetExactText(Text text) {
+    loader_.Complete();
+    const bool differs =
+        static_cast<std::size_t>(ExactLength()) != text.size() || ExactText() != text;
+    ReplaceWhole(differs, [&] { loader_.ReplaceAll(std::move(text)); });
+}
+
+void ExactTextEdit::SetExactText(EncodedText text) {
+    // Only an empty box can tell whether the text differs without decoding all of it.
+    if (ExactLength() != 0) {
+        Text decoded;
+        text.DecodeRest(decoded);
+        SetExactText(std::move(decoded));
+        return;
+    }
+    ReplaceWhole(!text.AtEnd(), [&] { loader_.ReplaceAll(std::move(text)); });
 }
 
 std::optional<ExactTextEdit::ProgramSelection> ExactTextEdit::ValidProgramSelection() const {

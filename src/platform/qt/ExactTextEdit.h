@@ -36,6 +36,8 @@ public:
     std::int32_t ExactLength() const;
     // Replaces the whole text (which clears the undo history) and puts the caret at its start.
     void SetExactText(Text text);
+    // The same for a text still in its file's bytes, decoded as it goes in (see StagedLoad).
+    void SetExactText(EncodedText text);
 
     // The selection in text offsets.
     std::int32_t SelectionStart() const;
@@ -76,6 +78,9 @@ private:
     };
 
     void OnContentsChange(int position, int removed, int added);
+    // Puts a whole new text in by `replace` when it `differs`, then the caret at its start.
+    template <typename Replace>
+    void ReplaceWhole(bool differs, Replace&& replace);
     std::optional<ProgramSelection> ValidProgramSelection() const;
     // Select over the part of the text already in the document.
     void SelectInPart(std::int64_t start, std::int64_t length);

@@ -25,6 +25,10 @@ void QtTextBox::ReadText(const std::function<bool(TextView)>& reader) const {
     edit_.ReadExactText(reader);
 }
 
+void QtTextBox::TakeEncodedText(EncodedText&& text) {
+    edit_.SetExactText(std::move(text));
+}
+
 std::int32_t QtTextBox::TextLength() const {
     return edit_.ExactLength();
 }

@@ -20,6 +20,7 @@ public:
     Text GetText() const override;
     void SetText(const Text& text) override;
     void TakeText(Text&& text) override;
+    void TakeEncodedText(EncodedText&& text) override;
     std::int32_t TextLength() const override;
     void ReadText(const std::function<bool(TextView)>& reader) const override;
 

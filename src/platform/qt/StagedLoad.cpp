@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/qt/BreakDocument.h"
@@ -27,6 +30,24 @@ bool InsidePair(TextView text, std::size_t at) {
     const char16_t after = text[at];
     return (before == u'\r' && after == u'\n') ||
            (IsHighSurrogate(before) && IsLowSurrogate(after));
+}
+
+// As many characters as the box could show were it as big as its screen, in its font, counting
+// each as narrow as the narrowest letters: enough for the first screen of a window of any size.
+std::size_t Screenful(const QWidget& box) {
+    const QScreen* screen = box.screen();
+    if (screen == nullptr) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    const QFontMetrics metrics(box.font());
+    int narrowest = metrics.averageCharWidth();
+    for (const QChar narrow : {u'i', u'l', u'.', u' '}) {
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(narrow));
+    }
+    const QSize size = screen->size();
+    const auto lines = static_cast<std::size_t>(size.height() / std::max(1, metrics.lineSpacing()));
+    const auto columns = static_cast<std::size_t>(size.width() / std::max(1, narrowest));
+    return (lines + 1) * (columns + 1);
 }
 
 bool TouchesInput(QEvent::Type type) {
@@ -85,18 +106,34 @@ void StagedLoad::Watch(QObject* target) {
 
 void StagedLoad::ReplaceAll(Text text) {
     Complete();
-    const std::size_t first =
-        QAccessible::isActive() ? text.size() : StepEnd(text, 0, steps_.first);
-    model_.ReplaceAll(TextView(text).substr(0, first));
-    if (first < text.size()) {
-        rest_ = std::move(text);
-        next_ = first;
+    rest_ = std::move(text);
+    Start();
+}
+
+void StagedLoad::ReplaceAll(EncodedText text) {
+    Complete();
+    undecoded_ = std::move(text);
+    Start();
+}
+
+void StagedLoad::Start() {
+    if (QAccessible::isActive()) {
+        undecoded_.DecodeRest(rest_);
+    }
+    const std::size_t first = QAccessible::isActive()
+                                  ? rest_.size()
+                                  : DecodeStep(std::min(steps_.first, Screenful(box_)));
+    model_.ReplaceAll(TextView(rest_).substr(0, first));
+    next_ = first;
+    Finish();
+    if (Pending()) {
         latestStart_.start();
     }
 }
 
 void StagedLoad::Complete() {
     if (Pending()) {
+        undecoded_.DecodeRest(rest_);
         Append(rest_.size());
     }
 }
@@ -105,10 +142,25 @@ void StagedLoad::Step() {
     if (!Pending()) {
         return;
     }
-    Append(StepEnd(rest_, next_, steps_.later));
+    Append(DecodeStep(steps_.later));
     if (Pending()) {
         stepTimer_.start();
     }
+}
+
+std::size_t StagedLoad::DecodeStep(std::size_t size) {
+    // StepEnd looks for a line break up to twice the size on. The decoder's pieces never end
+    // between a CR and its LF nor inside a pair, so the end of what is decoded so far is as
+    // good a place to stop as the end of the text.
+    const std::size_t wanted = 2 * std::max<std::size_t>(size, 1);
+    if (!undecoded_.AtEnd() && rest_.size() - next_ < wanted) {
+        rest_.erase(0, next_);
+        next_ = 0;
+        while (rest_.size() < wanted && !undecoded_.AtEnd()) {
+            undecoded_.DecodeNext(wanted - rest_.size(), rest_);
+        }
+    }
+    return StepEnd(rest_, next_, size);
 }
 
 void StagedLoad::Append(std::size_t end) {
@@ -121,6 +173,10 @@ void StagedLoad::Append(std::size_t end) {
         document.setUndoRedoEnabled(true);
     }
     next_ = end;
+    Finish();
+}
+
+void StagedLoad::Finish() {
     if (!Pending()) {
         Text().swap(rest_);
         next_ = 0;

@@ -86,6 +86,21 @@ TEST(TextCodecDecode, FollowsTheDetectionRule) {
     }
 }
 
+// The scan passes over ASCII a block of bytes at a time: a sequence or a fault counts wherever it
+// falls in a block, at its edges included.
+TEST(TextCodecDecode, AByteOutsideAsciiCountsWhereverItFalls) {
+    for (std::size_t at = 0; at <= 70; ++at) {
+        SCOPED_TRACE(at);
+        const Bytes before(at, 'a');
+        const Bytes after(70 - at, 'b');
+        EXPECT_EQ(DecodeText(before + "\xC3\xA9" + after).encoding, TextEncoding::Utf8);
+        EXPECT_EQ(DecodeText(before + "\xE9" + after).encoding, TextEncoding::Windows1252);
+        EXPECT_EQ(DecodeText("\xC3\xA9" + before + "\xE9" + after).encoding,
+                  TextEncoding::Windows1252);
+        EXPECT_EQ(DecodeText(kMark + before + "\xFF" + after).encoding, TextEncoding::Windows1252);
+    }
+}
+
 TEST(TextCodecWindows1252, HighHalfFollowsTheMicrosoftTable) {
     const std::array<char16_t, 32> expected = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
