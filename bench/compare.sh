@@ -8,10 +8,12 @@
 # program that fills its box after the first paint has the whole note in only then), and the
 # proportional set size one second after that.
 # Usage: bench/compare.sh build/papirel   (installs l3afpad and the X libraries if missing)
+# NOTES="empty 1mb" measures only those notes (default: all three); RUNS sets the launches.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 papirel=$(realpath "${1:?usage: $0 path/to/papirel}")
 runs=${RUNS:-9}
+read -r -a measured <<<"${NOTES:-empty 1mb 20mb}"
 
 missing=()
 for p in l3afpad libxdamage-dev libx11-dev; do
@@ -46,8 +48,14 @@ make_note() {
         for (i = 1; i <= lines; i++) printf "%06d %s\n", i, substr(text "........", 1, 66);
     }' >"$1"
 }
-make_note "$notes/1mb.txt" 13481
-make_note "$notes/20mb.txt" 269637
+for note in "${measured[@]}"; do
+    case $note in
+    empty) ;;
+    1mb) make_note "$notes/1mb.txt" 13481 ;;
+    20mb) make_note "$notes/20mb.txt" 269637 ;;
+    *) echo "unknown note: $note (empty, 1mb or 20mb)" >&2 && exit 2 ;;
+    esac
+done
 
 # One launch: prints "mapped painted text pss settled" (ms, ms, ms, KiB, ms).
 launch() {
@@ -73,7 +81,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 # slows all three alike rather than the one whose runs fell in that while.
 declare -A result
 programs=(bare l3afpad papirel)
-for note in empty 1mb 20mb; do
+for note in "${measured[@]}"; do
     for program in "${programs[@]}"; do
         : >"$E2E_DIR/samples.$program"
     done
@@ -104,9 +112,9 @@ for column in 1 3 5; do
     printf '\n%s (median of %d; Pss 1 s after settling)\n\n' "$what" "$runs"
     printf '| note | bare Qt 6 | l3afpad | papirel | papirel / bare Qt | papirel / l3afpad |\n'
     printf '|---|---|---|---|---|---|\n'
-    for note in empty 1mb 20mb; do
-        printf '| %s | %s | %s | %s | %s | %s |\n' "$note" "$(cell $note bare $column)" \
-            "$(cell $note l3afpad $column)" "$(cell $note papirel $column)" \
+    for note in "${measured[@]}"; do
+        printf '| %s | %s | %s | %s | %s | %s |\n' "$note" "$(cell "$note" bare $column)" \
+            "$(cell "$note" l3afpad $column)" "$(cell "$note" papirel $column)" \
             "$(ratio "${result[$note.papirel.$column]}" "${result[$note.bare.$column]}")" \
             "$(ratio "${result[$note.papirel.$column]}" "${result[$note.l3afpad.$column]}")"
     done
@@ -115,7 +123,8 @@ if [ -s "$E2E_DIR/failures" ]; then
     printf '\nfailed launches, left out of the medians:\n'
     sort "$E2E_DIR/failures" | uniq -c
 fi
-printf '\nmemory: papirel - bare Qt (MiB): empty %s, 1mb %s, 20mb %s\n' \
-    "$(awk -v a="${result[empty.papirel.4]}" -v b="${result[empty.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
-    "$(awk -v a="${result[1mb.papirel.4]}" -v b="${result[1mb.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')" \
-    "$(awk -v a="${result[20mb.papirel.4]}" -v b="${result[20mb.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')"
+printf '\nmemory: papirel - bare Qt (MiB):'
+for note in "${measured[@]}"; do
+    printf ' %s %s' "$note" "$(awk -v a="${result[$note.papirel.4]}" -v b="${result[$note.bare.4]}" 'BEGIN {printf "%.1f", (a - b) / 1024}')"
+done
+printf '\n'

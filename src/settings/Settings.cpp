@@ -64,9 +64,14 @@ void LoadAppearance(const IniAccess& ini, SettingsTargets targets) {
     note.SetFontItalic(global.ItalicFlag != 0);
     ReadFlag(ini, u"TJV", u"-1", -1, global.AlwaysOnTop);
 
-    // A refused name or size leaves the box's own, Arial at 8.25 points.
-    const Text fontName = ini.ReadIni(kSection, u"Police", u"Arial");
-    note.SetFontName(fontName.empty() ? Text(u"Arial") : fontName);
+    // A refused name or size leaves the box's own, Arial at 8.25 points. The name the box has
+    // already is not set again: that changes nothing, and finding out whether an installed font
+    // answers to a name like Arial, known only as an alias, is the dearest step of a start.
+    const Text savedName = ini.ReadIni(kSection, u"Police", u"Arial");
+    const Text fontName = savedName.empty() ? Text(u"Arial") : savedName;
+    if (fontName != note.FontName()) {
+        note.SetFontName(fontName);
+    }
     ReadFlag(ini, u"C_Taille", u"11", 11, global.FontSizePt);
     note.SetFontSize(global.FontSizePt);
 }

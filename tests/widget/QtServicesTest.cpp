@@ -263,12 +263,15 @@ TEST_P(KernelVersions, PackMajorAndMinor) {
     EXPECT_EQ(PackedKernelVersion(GetParam().release), GetParam().packed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Releases, KernelVersions,
-                         testing::Values(VersionCase{QStringLiteral("6.1.0-18-amd64"), 6 | 1 << 8},
-                                         VersionCase{QStringLiteral("5.15.0"), 5 | 15 << 8},
-                                         VersionCase{QStringLiteral("4"), 4},
-                                         VersionCase{QStringLiteral("abc"), 0},
-                                         VersionCase{QStringLiteral(""), 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Releases, KernelVersions,
+    testing::Values(VersionCase{QStringLiteral("6.1.0-18-amd64"), 6 | 1 << 8},
+                    VersionCase{QStringLiteral("5.15.0"), 5 | 15 << 8},
+                    VersionCase{QStringLiteral("4"), 4}, VersionCase{QStringLiteral("6."), 6},
+                    VersionCase{QStringLiteral("6.x1"), 6}, VersionCase{QStringLiteral("6-1.2"), 6},
+                    VersionCase{QStringLiteral("300.2"), 44 | 2 << 8},
+                    VersionCase{QStringLiteral(" 6.1"), 0}, VersionCase{QStringLiteral("abc"), 0},
+                    VersionCase{QStringLiteral(""), 0}));
 
 struct SeparatorCase {
     QString format;

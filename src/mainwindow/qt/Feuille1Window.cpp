@@ -2,8 +2,11 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "mainwindow/Feuille1Design.h"
+#include "mainwindow/qt/PapirelIconPixels.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -38,10 +41,17 @@ int Pixels(double twips, const QWidget* widget) {
     return platform::qt::TwipsToPixels(twips, platform::qt::DpiOf(widget).x).value_or(0);
 }
 
+// The pixels come with the program ready to show: no picture file is decoded at start-up.
+QIcon ProgramIcon() {
+    const QImage pixels(reinterpret_cast<const uchar*>(kPapirelIconPixels), kPapirelIconWidth,
+                        kPapirelIconHeight, QImage::Format_ARGB32_Premultiplied);
+    return QIcon(QPixmap::fromImage(pixels));
+}
+
 }  // namespace
 
 void Feuille1Window::BuildControls() {
-    setWindowIcon(QIcon(QStringLiteral(":/papirel.png")));
+    setWindowIcon(ProgramIcon());
     resize(Pixels(design::kClientWidth, this), Pixels(design::kClientHeight, this));
 
     barreBoutons_->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <QUrl>
 #include <QtDebug>
@@ -64,16 +63,30 @@ void UpperCaseAscii(char16_t* block) {
     }
 }
 
+QStringView LeadingDigits(QStringView text) {
+    qsizetype count = 0;
+    while (count < text.size() && text[count] >= u'0' && text[count] <= u'9') {
+        ++count;
+    }
+    return text.first(count);
+}
+
 }  // namespace
 
+// Read by hand rather than with a regular expression: the expression engine's library would be
+// loaded and paged in at every start for this one look at the kernel's release.
 std::uint32_t PackedKernelVersion(const QString& release) {
-    static const QRegularExpression kVersion(QStringLiteral("^(\\d+)(?:\\.(\\d+))?"));
-    const QRegularExpressionMatch match = kVersion.match(release);
-    if (!match.hasMatch()) {
+    const QStringView majorDigits = LeadingDigits(release);
+    if (majorDigits.isEmpty()) {
         return 0;
     }
-    const std::uint32_t major = match.captured(1).toUInt() & 0xFF;
-    const std::uint32_t minor = match.captured(2).toUInt() & 0xFF;
+    QStringView minorDigits;
+    const QStringView rest = QStringView(release).sliced(majorDigits.size());
+    if (rest.startsWith(u'.')) {
+        minorDigits = LeadingDigits(rest.sliced(1));
+    }
+    const std::uint32_t major = majorDigits.toUInt() & 0xFF;
+    const std::uint32_t minor = minorDigits.toUInt() & 0xFF;
     return major | minor << 8;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <string>
 
@@ -38,11 +39,24 @@ TEST_F(Feuille1Window, StartsVisibleInTheFirstRunLook) {
     EXPECT_EQ(app.Title(), u"Papirel");
 }
 
-// The picture is linked into the programs that show the windows, not left in a library whose
-// resource initialiser the linker may drop.
+// The icon's pixels, built into the program, are the hand-drawn picture's: colours, alpha
+// and byte order, as the window shows them (alpha premultiplied).
 TEST_F(Feuille1Window, CarriesItsThirtyTwoPixelIcon) {
     ASSERT_FALSE(window.windowIcon().isNull());
     EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    const QImage picture = QImage(QStringLiteral(PAPIREL_ICON_PICTURE))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = window.windowIcon()
+                             .pixmap(QSize(32, 32))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(picture.size(), QSize(32, 32));
+    ASSERT_EQ(shown.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(shown.pixel(x, y), picture.pixel(x, y)) << "at " << x << ", " << y;
+        }
+    }
 }
 
 // Settings the note box refuses leave its design-time look, which the next save writes back.
