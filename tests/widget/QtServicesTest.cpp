@@ -336,6 +336,24 @@ TEST(OperatingSystem, UpperCaseIsTheToolkitsForEveryCharacterWhateverItsNeighbou
     }
 }
 
+// The in-memory platform stands in for this one in the search tests: over Latin-1, where notes
+// mostly live, both must fold alike.
+TEST(OperatingSystem, InMemoryUpperCaseAgreesOverLatin1) {
+    QtOperatingSystem os;
+    memory::MemoryOperatingSystem model;
+    Text latin1;
+    for (char16_t c = 0; c < 0x100; ++c) {
+        latin1.push_back(c);
+    }
+    const Text expected = os.UpperCase(latin1);
+    const Text modelled = model.UpperCase(latin1);
+    ASSERT_EQ(modelled.size(), expected.size());
+    for (std::size_t c = 0; c < latin1.size(); ++c) {
+        EXPECT_EQ(static_cast<int>(modelled[c]), static_cast<int>(expected[c]))
+            << "U+" << std::hex << c;
+    }
+}
+
 TEST(OperatingSystem, ShellOpenFailsForMissingFilesAndOtherOperations) {
     QtOperatingSystem os;
     memory::MemoryWindow owner;

@@ -220,6 +220,10 @@ Text MemoryOperatingSystem::UpperCase(Text text) {
         const bool latin1Lower = (c >= 0xE0 && c <= 0xFE && c != 0xF7);
         if ((c >= u'a' && c <= u'z') || latin1Lower) {
             c = static_cast<char16_t>(c - 0x20);
+        } else if (c == u'\u00FF') {
+            c = u'\u0178';  // y with diaeresis: its capital lies outside Latin-1
+        } else if (c == u'\u00B5') {
+            c = u'\u039C';  // the micro sign: the systems give the Greek capital mu
         }
     }
     return text;
