@@ -337,15 +337,18 @@ TEST(OperatingSystem, UpperCaseIsTheToolkitsForEveryCharacterWhateverItsNeighbou
 }
 
 // The in-memory platform stands in for this one in the search tests: over Latin-1, where notes
-// mostly live, both must fold alike.
-TEST(OperatingSystem, InMemoryUpperCaseAgreesOverLatin1) {
+// mostly live, both must fold alike. The one exception is the micro sign, which the toolkit
+// raises to a Greek capital mu and Windows leaves as it is; the model sides with Windows.
+TEST(OperatingSystem, InMemoryUpperCaseAgreesOverLatin1SaveTheMicroSign) {
     QtOperatingSystem os;
     memory::MemoryOperatingSystem model;
     Text latin1;
     for (char16_t c = 0; c < 0x100; ++c) {
         latin1.push_back(c);
     }
-    const Text expected = os.UpperCase(latin1);
+    Text expected = os.UpperCase(latin1);
+    ASSERT_EQ(expected[0xB5], u'\u039C');
+    expected[0xB5] = u'\u00B5';
     const Text modelled = model.UpperCase(latin1);
     ASSERT_EQ(modelled.size(), expected.size());
     for (std::size_t c = 0; c < latin1.size(); ++c) {

@@ -222,8 +222,6 @@ Text MemoryOperatingSystem::UpperCase(Text text) {
             c = static_cast<char16_t>(c - 0x20);
         } else if (c == u'\u00FF') {
             c = u'\u0178';  // y with diaeresis: its capital lies outside Latin-1
-        } else if (c == u'\u00B5') {
-            c = u'\u039C';  // the micro sign: the systems give the Greek capital mu
         }
     }
     return text;

@@ -52,7 +52,7 @@ TEST(Win32OperatingSystem, CaseMappingKeepsPositions) {
         {u"Été à Noël", u"ÉTÉ À NOËL", u"été à noël"},
         {u"abc XYZ 123 ;.", u"ABC XYZ 123 ;.", u"abc xyz 123 ;."},
         {u"\u00DE\u00FE \u00D7\u00F7", u"\u00DE\u00DE \u00D7\u00F7", u"\u00FE\u00FE \u00D7\u00F7"},
-        {u"\u00FF\u00B5", u"\u0178\u039C", u"\u00FF\u00B5"},
+        {u"\u00FF\u00B5", u"\u0178\u00B5", u"\u00FF\u00B5"},
         {u"", u"", u""},
     };
     for (const auto& c : cases) {
