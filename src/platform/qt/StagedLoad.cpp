@@ -117,12 +117,14 @@ void StagedLoad::ReplaceAll(EncodedText text) {
 }
 
 void StagedLoad::Start() {
-    if (QAccessible::isActive()) {
+    // Asked once: a listener that comes between the two uses must not find the first step
+    // cut as if the whole text had been decoded.
+    const bool whole = QAccessible::isActive();
+    if (whole) {
         undecoded_.DecodeRest(rest_);
     }
-    const std::size_t first = QAccessible::isActive()
-                                  ? rest_.size()
-                                  : DecodeStep(std::min(steps_.first, Screenful(box_)));
+    const std::size_t first =
+        whole ? rest_.size() : DecodeStep(std::min(steps_.first, Screenful(box_)));
     model_.ReplaceAll(TextView(rest_).substr(0, first));
     next_ = first;
     Finish();
