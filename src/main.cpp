@@ -10,6 +10,7 @@
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/qt/DisplayLoss.h"
+#include "platform/qt/InputOrder.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TerminationRequests.h"
 #include "search/qt/QtFindDialogLoader.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("papirel"));
     // The program ends through its own shutdown sequence, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::qt::DeliverInputInArrivalOrder();
 
     platform::PosixFileSystem files;
     platform::qt::QtPlatform qtPlatform(files);
