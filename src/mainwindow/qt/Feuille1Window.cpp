@@ -28,9 +28,15 @@ Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
       copyright_(commandeCopyright_),
       quit_(commandeQuitter_),
       logic_({form_, note_, bar_, quit_, copyright_}, services, state, windows),
-      keyPreview_(this, [this](std::int16_t keyCode, std::int16_t shift) {
-          logic_.Form_KeyDown(keyCode, shift);
-      }) {
+      keyPreview_(this, [this](std::int16_t keyCode,
+                               std::int16_t shift) { logic_.Form_KeyDown(keyCode, shift); }),
+      screenChanges_(
+          [this] {
+              if (isVisible()) {
+                  logic_.Form_ScreensChanged();
+              }
+          },
+          this) {
     BuildControls();
     WireEvents();
 }

@@ -9,6 +9,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/qt/ScreenChanges.h"
 
 namespace mainwindow::qt {
 
@@ -57,6 +58,7 @@ private:
     platform::qt::QtControl quit_;
     Feuille1 logic_;
     commands::qt::KeyPreview keyPreview_;
+    platform::qt::ScreenChanges screenChanges_;
     bool unloading_ = false;
     bool shownOnce_ = false;
 };
