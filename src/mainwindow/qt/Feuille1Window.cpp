@@ -28,15 +28,9 @@ Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
       copyright_(commandeCopyright_),
       quit_(commandeQuitter_),
       logic_({form_, note_, bar_, quit_, copyright_}, services, state, windows),
-      keyPreview_(this, [this](std::int16_t keyCode,
-                               std::int16_t shift) { logic_.Form_KeyDown(keyCode, shift); }),
-      screenChanges_(
-          [this] {
-              if (isVisible()) {
-                  logic_.Form_ScreensChanged();
-              }
-          },
-          this) {
+      keyPreview_(this, [this](std::int16_t keyCode, std::int16_t shift) {
+          logic_.Form_KeyDown(keyCode, shift);
+      }) {
     BuildControls();
     WireEvents();
 }
@@ -101,6 +95,12 @@ void Feuille1Window::Start() {
     // standard context menu must not follow it. Later systems keep only the standard one.
     if (logic_.State().WinVer.OldWindows != 0) {
         texte1_->setContextMenuPolicy(Qt::PreventContextMenu);
+    }
+}
+
+void Feuille1Window::ScreensChanged() {
+    if (isVisible()) {
+        logic_.Form_ScreensChanged();
     }
 }
 

@@ -45,6 +45,7 @@ protected:
 private:
     void BuildControls();
     void WireEvents();
+    void ScreensChanged();
 
     platform::qt::ExactTextEdit* texte1_;
     QFrame* barreBoutons_;
@@ -58,7 +59,8 @@ private:
     platform::qt::QtControl quit_;
     Feuille1 logic_;
     commands::qt::KeyPreview keyPreview_;
-    platform::qt::ScreenChanges screenChanges_;
+    // Screens attached, removed or changed.
+    platform::qt::ScreenChanges screenChanges_{[this] { ScreensChanged(); }, this};
     bool unloading_ = false;
     bool shownOnce_ = false;
 };
