@@ -35,7 +35,8 @@ public:
     virtual double Height() const = 0;
     // The work area (the screen less the task bars and panels that windows keep clear of) of
     // every screen attached now, the primary screen's first, measured in twips on the desktop
-    // as `window`'s frame is, so that the two compare. Empty when the system names no screen.
+    // as `window`'s frame is, so that the two compare. Empty when the system names no screen,
+    // or places the windows itself and tells no program where they stand.
     virtual std::vector<Place> WorkAreas(const Window& window) const = 0;
     virtual void SetMousePointer(MousePointer pointer) = 0;
 };

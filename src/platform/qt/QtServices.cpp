@@ -38,6 +38,11 @@ double QtScreen::Height() const {
 }
 
 std::vector<Place> QtScreen::WorkAreas(const Window& window) const {
+    // A Wayland compositor places the windows itself and tells no client where they stand:
+    // no screen is named, so that the place stored is kept rather than one invented.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return {};
+    }
     const auto* qtWindow = dynamic_cast<const QtWindow*>(&window);
     const Dpi dpi = DpiOf(qtWindow != nullptr ? qtWindow->window() : nullptr);
     QList<QScreen*> screens = QGuiApplication::screens();
