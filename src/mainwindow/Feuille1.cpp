@@ -4,6 +4,7 @@
 #include "helpers/Folders.h"
 #include "helpers/Placement.h"
 #include "helpers/TopmostBand.h"
+#include "helpers/WithinReach.h"
 #include "mainwindow/FileFolders.h"
 #include "search/FindCommands.h"
 #include "settings/Settings.h"
@@ -59,6 +60,8 @@ void Feuille1::Form_Load() {
     if (!FileExists(services_.files, global.IniPath)) {
         helpers::CenterOnScreen(services_.screen, controls_.form);
     }
+    // The place stored may lie on a screen that is no longer there.
+    helpers::KeepWithinReach(services_.screen, controls_.form);
     LayoutControls();
     recovery_.Attach(global.NotePath);
     if (!recovery_.Restore() && FileExists(services_.files, global.NotePath)) {

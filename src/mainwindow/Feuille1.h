@@ -72,6 +72,11 @@ public:
     void Form_Resize();
     void LayoutControls();
 
+    // A screen was attached or removed, or the screens were rearranged, rescaled or had their
+    // work areas changed: a window left out of reach is brought back within it, a minimised
+    // one when it is next restored.
+    void Form_ScreensChanged();
+
     // Key preview: every key press reaches this handler before the focused control, which
     // still receives the key afterwards. Runs at most one command of the command map.
     void Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift);
@@ -116,6 +121,7 @@ private:
     std::vector<settings::SettingValue> heldSettings_;
     bool anotherCopyRuns_ = false;
     bool shutDown_ = false;
+    bool screensChangedWhileMinimized_ = false;
 };
 
 }  // namespace mainwindow

@@ -1,6 +1,7 @@
 #include "helpers/Flags.h"
 #include "helpers/Placement.h"
 #include "helpers/TopmostBand.h"
+#include "helpers/WithinReach.h"
 #include "mainwindow/Feuille1.h"
 
 namespace mainwindow {
@@ -25,14 +26,34 @@ void Feuille1::LayoutControls() {
 }
 
 void Feuille1::Form_Resize() {
-    LayoutControls();
-    RememberSettings();
     const bool minimized = controls_.form.GetWindowState() ==
                            static_cast<std::int16_t>(platform::WindowState::Minimized);
+    if (screensChangedWhileMinimized_ && !minimized) {
+        screensChangedWhileMinimized_ = false;
+        helpers::KeepWithinReach(services_.screen, controls_.form);
+    }
+    LayoutControls();
+    RememberSettings();
     // The truth value (-1 or 0) of "not minimised", and-ed bitwise with the flag.
     const std::int16_t notMinimized = helpers::AsFlag(!minimized);
     if ((notMinimized & state_.Global.AlwaysOnTop) != 0) {
         helpers::SetTopmost(controls_.form);
+    }
+}
+
+// A minimised window's frame is the system's stand-in, not the place it comes back to: the
+// check waits until the window is restored, which resizes it.
+void Feuille1::Form_ScreensChanged() {
+    if (shutDown_ || anotherCopyRuns_) {
+        return;
+    }
+    if (controls_.form.GetWindowState() ==
+        static_cast<std::int16_t>(platform::WindowState::Minimized)) {
+        screensChangedWhileMinimized_ = true;
+        return;
+    }
+    if (helpers::KeepWithinReach(services_.screen, controls_.form)) {
+        RememberSettings();
     }
 }
 

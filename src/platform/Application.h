@@ -1,9 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/MousePointer.h"
+#include "platform/Place.h"
 #include "platform/Text.h"
 
 namespace platform {
+
+class Window;
 
 // The running program as the toolkit sees it.
 class Application {
@@ -28,6 +33,11 @@ public:
     virtual ~Screen() = default;
     virtual double Width() const = 0;
     virtual double Height() const = 0;
+    // The work area (the screen less the task bars and panels that windows keep clear of) of
+    // every screen attached now, the primary screen's first, measured in twips on the desktop
+    // as `window`'s frame is, so that the two compare. Empty when the system names no screen,
+    // or places the windows itself and tells no program where they stand.
+    virtual std::vector<Place> WorkAreas(const Window& window) const = 0;
     virtual void SetMousePointer(MousePointer pointer) = 0;
 };
 

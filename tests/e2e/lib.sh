@@ -113,10 +113,14 @@ wait_for() {
     return 1
 }
 
+# The X server's screen, WIDTHxHEIGHTxDEPTH; a test of several screens makes it wider and lays
+# out its screens on it (add_screen).
+XVFB_SCREEN=1024x768x24
+
 start_display() {
     # The server picks a free display itself and says which once it accepts connections, so
     # tests that run one after another or side by side never meet a dying server.
-    Xvfb -displayfd 1 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -ac >"$E2E_DIR.display" 2>/dev/null &
+    Xvfb -displayfd 1 -screen 0 "$XVFB_SCREEN" -dpi 96 -nolisten tcp -ac >"$E2E_DIR.display" 2>/dev/null &
     XVFB_PID=$!
     wait_for 150 grep -q '[0-9]' "$E2E_DIR.display" || fail "no X server could be started"
     DISPLAY=":$(tr -dc '0-9' <"$E2E_DIR.display")"
@@ -131,6 +135,22 @@ start_display() {
     [ -d "$E2E_DIR.runtime" ] || mkdir -m 700 "$E2E_DIR.runtime"
     export XDG_RUNTIME_DIR="$E2E_DIR.runtime"
     unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+}
+
+# Attaches a screen named $1 of 1024x768 px at $2,$3 px of the display (a RandR monitor, which
+# the window manager and the toolkit take for a screen); "primary" as $4 makes it the screen
+# of the display's output, the first one. The window manager must run: the X server forgets
+# its monitors once its last client has gone.
+add_screen() {
+    local output=none
+    [ "${4:-}" = primary ] && output=$(xrandr | awk '/ connected/ {print $1; exit}')
+    xrandr --setmonitor "$1" "1024/271x768/203+$2+$3" "$output" >/dev/null ||
+        fail "the screen $1 could not be attached"
+}
+
+# Unplugs the screen named $1.
+remove_screen() {
+    xrandr --delmonitor "$1" || fail "the screen $1 could not be removed"
 }
 
 # Ends the X server and its window manager abruptly, as a crash of the display would.

@@ -17,12 +17,14 @@
 #include <memory>
 #include <string>
 
+#include "../unit/platform/ScreenContract.h"
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
+#include "platform/qt/QtWindow.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
@@ -52,6 +54,13 @@ TEST(Screen, MeasuresThePrimaryScreenInTwips) {
               PixelsToTwips(primary->size().width(), primary->logicalDotsPerInchX()));
     EXPECT_EQ(screen.Height(),
               PixelsToTwips(primary->size().height(), primary->logicalDotsPerInchY()));
+}
+
+TEST(Screen, KeepsTheScreenContractWithItsWindows) {
+    QtScreen screen;
+    QWidget widget;
+    QtWindow window(&widget);
+    contract::CheckScreens(screen, window);
 }
 
 TEST(Screen, HourglassOnceAndDefaultTakesEveryOverrideAway) {

@@ -98,6 +98,12 @@ void Feuille1Window::Start() {
     }
 }
 
+void Feuille1Window::ScreensChanged() {
+    if (isVisible()) {
+        logic_.Form_ScreensChanged();
+    }
+}
+
 void Feuille1Window::closeEvent(QCloseEvent* event) {
     // Unloading is never refused, and runs once however many ways it is asked for.
     if (!unloading_) {

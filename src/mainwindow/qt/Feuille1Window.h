@@ -9,6 +9,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/qt/ScreenChanges.h"
 
 namespace mainwindow::qt {
 
@@ -44,6 +45,7 @@ protected:
 private:
     void BuildControls();
     void WireEvents();
+    void ScreensChanged();
 
     platform::qt::ExactTextEdit* texte1_;
     QFrame* barreBoutons_;
@@ -57,6 +59,8 @@ private:
     platform::qt::QtControl quit_;
     Feuille1 logic_;
     commands::qt::KeyPreview keyPreview_;
+    // Screens attached, removed or changed.
+    platform::qt::ScreenChanges screenChanges_{[this] { ScreensChanged(); }, this};
     bool unloading_ = false;
     bool shownOnce_ = false;
 };

@@ -70,6 +70,12 @@ void Feuille1Window::ChangeResolution(const RECT& suggested) {
     logic_.LayoutControls();
 }
 
+void Feuille1Window::ScreensChanged() {
+    if (::IsWindowVisible(form_.Handle())) {
+        logic_.Form_ScreensChanged();
+    }
+}
+
 void Feuille1Window::WireEvents() {
     texte1_.onChange = [this] { logic_.Texte1_Change(); };
     texte1_.onMouseDown = [this](std::int16_t button, std::int16_t shift, double x, double y) {
@@ -138,7 +144,17 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
             return lParam == 0;
         case WM_DPICHANGED:
             ChangeResolution(*reinterpret_cast<const RECT*>(lParam));
+            ScreensChanged();
             return true;
+        case WM_DISPLAYCHANGE:
+            ScreensChanged();
+            return false;
+        case WM_SETTINGCHANGE:
+            // A task bar moved or resized changes the work area.
+            if (wParam == SPI_SETWORKAREA) {
+                ScreensChanged();
+            }
+            return false;
         case WM_QUERYENDSESSION:
             result = TRUE;
             return true;

@@ -48,6 +48,8 @@ private:
     void ApplyBarFont();
     void PlaceBar();
     void ChangeResolution(const RECT& suggested);
+    // Monitors attached, removed, rearranged or rescaled, or a work area changed.
+    void ScreensChanged();
 
     // The window first: its controls are destroyed before it, and the fonts after them.
     platform::win32::Win32Window form_;

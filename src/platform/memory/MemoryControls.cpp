@@ -68,6 +68,26 @@ void MemoryWindow::SetClientSize(double width, double height) {
     Move(Left(), Top(), width + frameWidth_, height + frameHeight_);
 }
 
+bool MemoryWindow::SetLeft(double twips) {
+    return Placeable() && MemoryControl::SetLeft(twips);
+}
+
+bool MemoryWindow::SetTop(double twips) {
+    return Placeable() && MemoryControl::SetTop(twips);
+}
+
+bool MemoryWindow::SetWidth(double twips) {
+    return Placeable() && MemoryControl::SetWidth(twips);
+}
+
+bool MemoryWindow::SetHeight(double twips) {
+    return Placeable() && MemoryControl::SetHeight(twips);
+}
+
+bool MemoryWindow::Move(double left, double top, double width, double height) {
+    return Placeable() && MemoryControl::Move(left, top, width, height);
+}
+
 bool MemoryWindow::SetWindowState(std::int16_t state) {
     if (state < 0 || state > 2) {
         return false;

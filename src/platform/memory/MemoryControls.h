@@ -105,6 +105,14 @@ public:
     // Sets the outer size from a wanted client size.
     void SetClientSize(double width, double height);
 
+    // With `placedOnlyWhenNormal`, a minimised or maximised window refuses to be moved or
+    // sized, as the toolkit's windows do.
+    bool SetLeft(double twips) override;
+    bool SetTop(double twips) override;
+    bool SetWidth(double twips) override;
+    bool SetHeight(double twips) override;
+    bool Move(double left, double top, double width, double height) override;
+
     Text Caption() const override { return caption_; }
     void SetCaption(const Text& caption) override { caption_ = caption; }
     std::int16_t GetWindowState() const override { return state_; }
@@ -123,6 +131,7 @@ public:
 
     bool visible = false;
     bool topmost = false;
+    bool placedOnlyWhenNormal = false;
     bool loaded = true;
     bool activeIsTextBox = true;
     int broughtToFront = 0;
@@ -144,6 +153,8 @@ public:
     const Window* iconSource = nullptr;
 
 private:
+    bool Placeable() const { return !placedOnlyWhenNormal || state_ == 0; }
+
     double frameWidth_;
     double frameHeight_;
     Text caption_;

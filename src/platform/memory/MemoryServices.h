@@ -29,15 +29,19 @@ public:
     int ends = 0;
 };
 
-// A screen of 1024 by 768 pixels at 96 pixels per inch unless a test says otherwise.
+// A screen of 1024 by 768 pixels at 96 pixels per inch unless a test says otherwise, with
+// no panel: its work area is the whole screen. A test that attaches, removes or moves screens
+// changes `workAreas`, the primary screen's first.
 class MemoryScreen : public Screen {
 public:
     double Width() const override { return width; }
     double Height() const override { return height; }
+    std::vector<Place> WorkAreas(const Window& /*window*/) const override { return workAreas; }
     void SetMousePointer(MousePointer pointer) override { pointers.push_back(pointer); }
 
     double width = 15360;
     double height = 11520;
+    std::vector<Place> workAreas{{0, 0, 15360, 11520}};
     std::vector<MousePointer> pointers;
 };
 

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/LineBreaks.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
@@ -33,6 +35,28 @@ double QtScreen::Width() const {
 double QtScreen::Height() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? PixelsToTwips(screen->size().height(), screen->logicalDotsPerInchY()) : 0;
+}
+
+std::vector<Place> QtScreen::WorkAreas(const Window& window) const {
+    // A Wayland compositor places the windows itself and tells no client where they stand:
+    // no screen is named, so that the place stored is kept rather than one invented.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return {};
+    }
+    const auto* qtWindow = dynamic_cast<const QtWindow*>(&window);
+    const Dpi dpi = DpiOf(qtWindow != nullptr ? qtWindow->window() : nullptr);
+    QList<QScreen*> screens = QGuiApplication::screens();
+    // The primary screen first, whatever order the system listed them in.
+    std::stable_partition(screens.begin(), screens.end(), [](const QScreen* screen) {
+        return screen == QGuiApplication::primaryScreen();
+    });
+    std::vector<Place> areas;
+    for (const QScreen* screen : screens) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({PixelsToTwips(area.x(), dpi.x), PixelsToTwips(area.y(), dpi.y),
+                         PixelsToTwips(area.width(), dpi.x), PixelsToTwips(area.height(), dpi.y)});
+    }
+    return areas;
 }
 
 void QtScreen::SetMousePointer(MousePointer pointer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
@@ -34,6 +35,9 @@ class QtScreen : public Screen {
 public:
     double Width() const override;
     double Height() const override;
+    // Each screen's available geometry (the desktop's work area on it), at the resolution of
+    // the screen the window stands on, as its frame is measured; none on native Wayland.
+    std::vector<Place> WorkAreas(const Window& window) const override;
     // The hourglass overrides every window's pointer; the default takes all overrides away.
     void SetMousePointer(MousePointer pointer) override;
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/Application.h"
 
 namespace platform::win32 {
@@ -12,6 +14,9 @@ class Win32Screen : public Screen {
 public:
     double Width() const override;
     double Height() const override;
+    // Each monitor's work area, at the resolution of the monitor the window is on, as its
+    // frame is measured.
+    std::vector<Place> WorkAreas(const Window& window) const override;
     // Shows the pointer at once; the windows keep showing it while it overrides theirs (see
     // OverridingCursor).
     void SetMousePointer(MousePointer pointer) override;

@@ -99,6 +99,37 @@ TEST_F(Win32Feuille1Test, AnotherResolutionTakesTheProposedFrameAndLaysOutAgain)
     EXPECT_EQ(window.Note().FontSize(), fontSize);
 }
 
+// Screens unplugged, rearranged or rescaled, or a task bar moved: a window left out of reach
+// comes back whole onto the screen of 1024 by 768 pixels; one within reach stays to the pixel.
+TEST_F(Win32Feuille1Test, ChangedScreensBringAWindowOutOfReachBack) {
+    window.Start();
+    const HWND form = window.Form().Handle();
+    const auto frameAfter = [&](int left, UINT message, WPARAM wParam) {
+        RECT proposed{left, 80, left + 600, 580};
+        ::SetWindowPos(form, nullptr, proposed.left, proposed.top, 600, 500,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        Send(message, wParam, message == WM_DPICHANGED ? reinterpret_cast<LPARAM>(&proposed) : 0);
+        RECT frame{};
+        ::GetWindowRect(form, &frame);
+        EXPECT_EQ(frame.right - frame.left, 600);
+        EXPECT_EQ(frame.top, 80);
+        return frame.left;
+    };
+    const struct {
+        UINT message;
+        WPARAM wParam;
+    } changes[] = {{WM_DISPLAYCHANGE, 32},
+                   {WM_SETTINGCHANGE, SPI_SETWORKAREA},
+                   {WM_DPICHANGED, MAKEWPARAM(96, 96)}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.message);
+        EXPECT_EQ(frameAfter(100, change.message, change.wParam), 100);
+        EXPECT_EQ(frameAfter(4000, change.message, change.wParam), 1024 - 600);
+    }
+    // Another setting leaves the place alone.
+    EXPECT_EQ(frameAfter(4000, WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER), 4000);
+}
+
 TEST_F(Win32Feuille1Test, QuitSavesTheSettingsAndEndsTheProgram) {
     window.Start();
     ::SendMessageW(window.Note().Handle(), WM_CHAR, L'z', 1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/ScreenContract.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32Screen.h"
+#include "platform/win32/Win32Window.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ TEST(Win32Screen, MeasuresThePrimaryMonitorInTwips) {
         EXPECT_EQ(screen.Width(), 15360);
         EXPECT_EQ(screen.Height(), 11520);
     }
+}
+
+TEST(Win32Screen, KeepsTheScreenContractWithItsWindows) {
+    platform::win32::Win32Screen screen;
+    platform::win32::Win32Window window(u"Papirel");
+    contract::CheckScreens(screen, window);
 }
 
 TEST(Win32Screen, TheHourglassOverridesEveryWindowsPointerUntilTakenBack) {
