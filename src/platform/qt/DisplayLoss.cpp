@@ -17,8 +17,16 @@ std::function<void()> lostHandler;
 QtMessageHandler previousHandler = nullptr;
 std::atomic<bool> lostAlready{false};
 
+// What Qt says just before it ends the process for a display that has gone: the X server's
+// connection broken, or the Wayland compositor's broken or failed for good.
+bool TellsOfDisplayLoss(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!message.startsWith(QLatin1String("The X11 connection broke"))) {
+    if (!TellsOfDisplayLoss(message)) {
         if (previousHandler) {
             previousHandler(type, context, message);
         }
