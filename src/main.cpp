@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
+#include "platform/qt/DisplayChoice.h"
 #include "platform/qt/DisplayLoss.h"
 #include "platform/qt/InputOrder.h"
 #include "platform/qt/QtPlatform.h"
@@ -29,9 +31,17 @@ int main(int argc, char* argv[]) {
         return answer.exitStatus;
     }
 
-    // Qt sees only the program's name: no argument reaches it.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication application(qtArgc, argv);
+    // Qt sees only the program's name, no argument of the user's, and the platforms to try
+    // when the user has named none.
+    const QByteArray userPlatform = qgetenv("QT_QPA_PLATFORM");
+    QByteArray platforms = platform::qt::PlatformsToTry(userPlatform, qgetenv("DISPLAY"));
+    char programName[] = "papirel";
+    char platformOption[] = "-platform";
+    char* qtArgv[] = {argc > 0 ? argv[0] : programName, platformOption, platforms.data(), nullptr};
+    int qtArgc = platforms.isEmpty() ? 1 : 3;
+    std::optional<platform::qt::DisplayStartGuard> displayStart(std::in_place, userPlatform);
+    QApplication application(qtArgc, qtArgv);
+    displayStart.reset();
     // The window class (WM_CLASS) and the desktop entry's name tie the window to the entry.
     QApplication::setApplicationName(QStringLiteral("papirel"));
     QApplication::setDesktopFileName(QStringLiteral("papirel"));

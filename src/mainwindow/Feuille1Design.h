@@ -22,4 +22,13 @@ inline constexpr platform::TextView kCopyrightCaption = u"\u00a9";
 inline constexpr Place kCommandeQuitter{0, 0, 1215, 300};
 inline constexpr platform::TextView kQuitCaption = u"&Quitter";
 
+// What a screen reader says of the controls whose caption does not tell what they hold or do.
+inline constexpr platform::TextView kNoteAccessibleName = u"Note";
+inline constexpr platform::TextView kNoteAccessibleDescription =
+    u"Texte de la note, enregistr\u00e9 par F3 et en quittant";
+inline constexpr platform::TextView kBarAccessibleName = u"Boutons";
+inline constexpr platform::TextView kCopyrightAccessibleName = u"\u00c0 propos de Papirel";
+inline constexpr platform::TextView kCopyrightAccessibleDescription =
+    u"Ouvre la bo\u00eete CopyRight";
+
 }  // namespace mainwindow::design

@@ -15,6 +15,15 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$("$PAPIREL_BIN" --version | cut -d' ' -f2)" ] ||
     fail "the package's version is not the program's"
+# A Wayland desktop without XWayland needs Qt's Wayland platform.
+grep -q '\bqt6-wayland\b' <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+    fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+# Debian's own checks: no error, and a description that fits its lines. The copyright file
+# waits for the project's licence, so its absence is the one error let through.
+lintian_report=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v '^running with root' || true)
+problems=$(grep -E '^E: |extended-description-line-too-long' <<<"$lintian_report" |
+    grep -v ' no-copyright-file$' || true)
+[ -z "$problems" ] || fail "lintian: $problems"
 
 root="$E2E_DIR/root"
 dpkg -x "$deb" "$root"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -297,6 +298,62 @@ TEST_F(TextBoxTest, PasteMakesEachLoneBreakACrLfAndKeepsTheOtherCharacters) {
     EXPECT_EQ(LineBreaksShown(), 3);
     EXPECT_EQ(box.SelStart(), 14);
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Text an assistive tool puts in (AT-SPI's EditableText) follows the paste rule.
+struct AssistedInsertion {
+    Text before;
+    int position;  // in document positions, as the tool counts: a CR LF is one
+    Text inserted;
+    Text after;
+};
+
+class AssistedInsertionTest : public TextBoxTest,
+                              public testing::WithParamInterface<AssistedInsertion> {
+protected:
+    QAccessibleEditableTextInterface* Editable() {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&edit);
+        return face != nullptr ? face->editableTextInterface() : nullptr;
+    }
+};
+
+TEST_P(AssistedInsertionTest, BreaksComeInAsCrLfAndOneUndoTakesThemBack) {
+    box.SetText(GetParam().before);
+    ASSERT_NE(Editable(), nullptr);
+    changes.clear();
+    Editable()->insertText(GetParam().position, ToQString(GetParam().inserted));
+    EXPECT_EQ(box.GetText(), GetParam().after);
+    EXPECT_EQ(changes.count(), 1);
+    edit.undo();
+    EXPECT_EQ(box.GetText(), GetParam().before);
+    edit.redo();
+    EXPECT_EQ(box.GetText(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notes, AssistedInsertionTest,
+    testing::Values(
+        // In a note of lone CRs or lone LFs, whose characters carry their lines' kind.
+        AssistedInsertion{u"a\rb", 3, u"X\nY", u"a\rbX\r\nY"},
+        AssistedInsertion{u"a\nb", 1, u"X\rY\n", u"aX\r\nY\r\n\nb"},
+        // On an empty line after a lone CR, where the only format about is the break's own.
+        AssistedInsertion{u"a\r\rb", 2, u"\n", u"a\r\r\n\rb"},
+        // A CR LF stays one break; text without breaks goes in as it is.
+        AssistedInsertion{u"a\r\nb", 3, u"X\r\nY", u"a\r\nbX\r\nY"},
+        AssistedInsertion{u"a\nb", 3, u"XY", u"a\nbXY"}));
+
+// Undo and redo of a removal bring back the break that was there, of whatever kind.
+TEST_F(TextBoxTest, UndoOfAnAssistedRemovalKeepsTheBreaksOwnKind) {
+    box.SetText(u"a\nb\rc");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&edit);
+    ASSERT_NE(face, nullptr);
+    face->editableTextInterface()->deleteText(1, 4);
+    EXPECT_EQ(box.GetText(), u"ac");
+    edit.undo();
+    EXPECT_EQ(box.GetText(), u"a\nb\rc");
+    edit.redo();
+    edit.undo();
+    EXPECT_EQ(box.GetText(), u"a\nb\rc");
 }
 
 TEST_F(TextBoxTest, CopyAndCutGiveTheDesktopLfBreaks) {

@@ -7,6 +7,7 @@
 
 #include "mainwindow/Feuille1Design.h"
 #include "mainwindow/qt/PapirelIconPixels.h"
+#include "platform/qt/AccessibleRoles.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -67,6 +68,17 @@ void Feuille1Window::BuildControls() {
     auto* enterPresses = new platform::qt::EnterPressesButton(this);
     enterPresses->Watch(commandeCopyright_);
     enterPresses->Watch(commandeQuitter_);
+
+    // For assistive technologies: the window is the application's frame and the bar a panel
+    // inside it, so that a screen reader announces the focus on its buttons.
+    platform::qt::ExposeAs(*this, QAccessible::Window);
+    platform::qt::ExposeAs(*barreBoutons_, QAccessible::Pane);
+    texte1_->setAccessibleName(ToQString(design::kNoteAccessibleName));
+    texte1_->setAccessibleDescription(ToQString(design::kNoteAccessibleDescription));
+    barreBoutons_->setAccessibleName(ToQString(design::kBarAccessibleName));
+    commandeCopyright_->setAccessibleName(ToQString(design::kCopyrightAccessibleName));
+    commandeCopyright_->setAccessibleDescription(
+        ToQString(design::kCopyrightAccessibleDescription));
 
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);

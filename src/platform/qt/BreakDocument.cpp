@@ -351,6 +351,30 @@ void BreakDocument::ReplaceAll(TextView text) {
     document_.setUndoRedoEnabled(true);
 }
 
+void BreakDocument::MakeBreaksCrLf(int from, int to) {
+    QTextCursor cursor(&document_);
+    bool joined = false;
+    // The break that starts a block stands just before the block's first position.
+    for (QTextBlock block = document_.findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() <= from || KindOf(block) == BreakKind::CrLf) {
+            continue;
+        }
+        if (!joined) {
+            cursor.joinPreviousEditBlock();
+            joined = true;
+        }
+        cursor.setPosition(block.position());
+        cursor.setBlockCharFormat(FormatOf(BreakKind::CrLf));
+    }
+    if (joined) {
+        cursor.endEditBlock();
+        // Called while the document reports a change, it reports none of this: the index is
+        // brought up to date here.
+        Changed(from, to - from, to - from);
+    }
+}
+
 const OffsetIndex& BreakDocument::Index() const {
     if (!indexValid_) {
         index_.Clear();

@@ -50,6 +50,9 @@ public:
     void ReplaceOffsets(int from, int to, TextView text);
     // Replaces everything; the document's undo history is cleared.
     void ReplaceAll(TextView text);
+    // Gives each break between two positions the kind CR LF, within the document's last undo
+    // step, so that one undo takes back the edit that brought the breaks in along with this.
+    void MakeBreaksCrLf(int from, int to);
 
     // The position index: built whole when first needed, then brought up to date by each change
     // of the document, in the lines the change touched.

@@ -62,11 +62,17 @@ ExactTextEdit::ExactTextEdit(QWidget* parent) : QPlainTextEdit(parent), model_(*
     SetWidgetColor(*this, QPalette::Base, Rgb{255, 255, 255});
     SetWidgetColor(*this, QPalette::Text, Rgb{0, 0, 0});
     KeepSelectionColoursWhenInactive(*this);
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] { freshEdit_ = true; });
     connect(document(), &QTextDocument::contentsChange, this, &ExactTextEdit::OnContentsChange);
 }
 
-void ExactTextEdit::OnContentsChange(int /*position*/, int removed, int added) {
+void ExactTextEdit::OnContentsChange(int position, int removed, int added) {
     ++revision_;
+    const bool fresh = std::exchange(freshEdit_, false);
+    if (fresh && added > 0 && ownChanges_ == 0 && ownEdits_ == 0 && !dropping_) {
+        const OwnChange own(ownChanges_);
+        model_.MakeBreaksCrLf(position, position + added);
+    }
     if (ownChanges_ == 0 && (removed != 0 || added != 0)) {
         emit changed();
     }
@@ -221,6 +227,7 @@ void ExactTextEdit::StepOverSoftBreak(const QKeyEvent& event) {
 }
 
 void ExactTextEdit::keyPressEvent(QKeyEvent* event) {
+    const OwnChange edit(ownEdits_);
     if (!isReadOnly()) {
         if (IsLineBreakKey(*event)) {
             InsertTypedLineBreak();
@@ -268,6 +275,7 @@ QMimeData* ExactTextEdit::createMimeDataFromSelection() const {
 }
 
 void ExactTextEdit::insertFromMimeData(const QMimeData* source) {
+    const OwnChange edit(ownEdits_);
     loader_.Complete();
     if (source == nullptr || !source->hasText() || isReadOnly()) {
         return;

@@ -22,8 +22,9 @@ namespace platform::qt {
 // between the CR and the LF of a pair, for as long as nothing moved it.
 //
 // Its own cut, copy, paste, drag and drop carry the exact characters but for the line breaks,
-// which leave with the desktop's LF and come in with the note's CR LF. Its standard context
-// menu is left as Qt makes it: whoever owns the widget decides whether it shows.
+// which leave with the desktop's LF and come in with the note's CR LF; so do the line breaks of
+// text put in by no path of its own, such as an assistive tool's insertion. Its standard
+// context menu is left as Qt makes it: whoever owns the widget decides whether it shows.
 class ExactTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -90,6 +91,11 @@ private:
     BreakDocument model_;
     // How deep the widget is in writes of its own, whose change signal waits for their end.
     int ownChanges_ = 0;
+    // How deep the widget is in the keys and pastes it handles, whose line breaks are the note's.
+    int ownEdits_ = 0;
+    // The document has just recorded a new undo step: the change it reports next is an edit,
+    // not an undo or a redo, which bring back the very breaks that were there.
+    bool freshEdit_ = false;
     // Counts the document's changes, so that a program selection made before one is not trusted.
     unsigned revision_ = 0;
     bool dropping_ = false;

@@ -35,6 +35,10 @@ QString CaptionFromTitle(const QString& title) {
     return caption.replace(kEscapedMark, kModifiedMark);
 }
 
+bool PlaceIsUnknowable() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 QtWindow::QtWindow(QWidget* window) : window_(window) {
@@ -100,6 +104,9 @@ QRect QtWindow::PixelRect() const {
     if (!window_) {
         return QRect();
     }
+    if (normalOuter_) {
+        return *normalOuter_;
+    }
     // A maximised window's frame is the window manager's, whatever was asked before.
     if (pendingOuter_ && !(IsMaximized() && window_->isVisible())) {
         return *pendingOuter_;
@@ -117,9 +124,18 @@ void QtWindow::Request(const QRect& outer) {
 }
 
 void QtWindow::Place(const QRect& outer) {
+    if (PlaceIsUnknowable()) {
+        normalOuter_ = outer;
+    }
     pendingOuter_ = outer;
     attemptsLeft_ = kPlacementAttempts;
     Request(outer);
+}
+
+void QtWindow::FollowNormalSize() {
+    if (normalOuter_ && !pendingOuter_ && IsFramedByWindowManager() && CanPlace()) {
+        normalOuter_->setSize(FrameGeometry().size());
+    }
 }
 
 void QtWindow::ApplyPendingOuter() {
@@ -299,6 +315,7 @@ bool QtWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
         case QEvent::WindowStateChange:
             ApplyPendingOuter();
+            FollowNormalSize();
             break;
         case QEvent::Hide:
             if (modalLoop_) {

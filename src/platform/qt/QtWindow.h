@@ -23,6 +23,10 @@ namespace platform::qt {
 // asked for are remembered and asked again (a few times at most) until the frame is seen
 // exactly there. Until then reading gives back what was asked. A minimised or maximised window
 // refuses to be moved or sized, as its frame is the window manager's until it is normal again.
+//
+// Native Wayland tells no program where its window stands: there the place read is the one
+// last asked, and the size that of the normal window, so that a maximised or minimised window
+// still reads as its normal frame and a run that moved nothing writes back what it read.
 class QtWindow : public QObject, public TwipsControl, public Window {
 public:
     explicit QtWindow(QWidget* window);
@@ -89,11 +93,15 @@ private:
     // Runs the events, but the user's, until the window's client area stands at `client` or
     // the window manager's time is up.
     void AwaitClientGeometry(const QRect& client);
+    // Under native Wayland: keeps the size of the normal window as the user leaves it.
+    void FollowNormalSize();
 
     QPointer<QWidget> window_;
     // The outer frame asked for and not yet seen in place.
     std::optional<QRect> pendingOuter_;
     int attemptsLeft_ = 0;
+    // Under native Wayland, the normal frame: the place last asked and the normal size.
+    std::optional<QRect> normalOuter_;
     QPointer<QEventLoop> modalLoop_;
 };
 
