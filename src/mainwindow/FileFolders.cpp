@@ -84,4 +84,18 @@ FileFolders ChooseFileFolders(platform::Services services, const Text& programFo
     return FileFolders{*settings, *note};
 }
 
+std::vector<Text> FallbackFolders(const platform::Environment& environment, const Text& exeName,
+                                  char16_t separator) {
+    const std::optional<Text> home = HomeFolder(environment, separator);
+    const Text state = Text(u".local") + separator + u"state";
+    std::vector<Text> folders;
+    if (auto folder = UserFolder(environment, u"XDG_STATE_HOME", home, state, exeName, separator)) {
+        folders.push_back(*folder);
+    }
+    if (home) {
+        folders.push_back(*home);
+    }
+    return folders;
+}
+
 }  // namespace mainwindow

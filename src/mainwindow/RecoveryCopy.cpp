@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "helpers/DatedName.h"
 #include "helpers/Folders.h"
 
 namespace mainwindow {
@@ -47,7 +48,9 @@ RecoveryCopy::RecoveryCopy(platform::Services services, platform::TextBox& note,
                            note::NoteFile& noteFile)
     : services_(services), note_(note), noteFile_(noteFile) {}
 
-void RecoveryCopy::Attach(const Text& notePath) {
+void RecoveryCopy::Attach(const Text& notePath, std::vector<Text> fallbackFolders) {
+    notePath_ = notePath;
+    fallbackFolders_ = std::move(fallbackFolders);
     path_ = RecoveryPathFor(notePath, services_.app.PathSeparator());
     timer_ = services_.clock.MakeTimer([this] { WriteCopy(); });
     noteFile_.OnWritten([this] { NoteWritten(); });
@@ -114,10 +117,13 @@ void RecoveryCopy::WriteCopy() {
         return;
     }
     Text text = note_.GetText();
-    // An empty note is kept as the bare UTF-8 mark, since an empty copy counts as damaged.
-    const platform::TextEncoding encoding =
-        text.empty() ? platform::TextEncoding::Utf8WithBom : noteFile_.Encoding();
+    const platform::TextEncoding encoding = CopyEncoding(text);
     services_.writer.Write(path_, std::move(text), encoding);
+}
+
+platform::TextEncoding RecoveryCopy::CopyEncoding(const Text& text) const {
+    // An empty note is kept as the bare UTF-8 mark, since an empty copy counts as damaged.
+    return text.empty() ? platform::TextEncoding::Utf8WithBom : noteFile_.Encoding();
 }
 
 void RecoveryCopy::NoteWritten() {
@@ -129,15 +135,62 @@ void RecoveryCopy::NoteWritten() {
     services_.writer.Remove(path_);
 }
 
-void RecoveryCopy::Close() {
+UnsavedText RecoveryCopy::Close() {
+    using Place = UnsavedText::Place;
     if (!timer_) {
-        return;
+        return {};
     }
     timer_->Stop();
-    if (mayWrite_ && Unsaved()) {
-        WriteCopy();
-    }
+    unsavedSince_.reset();
+    // The copy written last must be this one, not a background write that was still waiting.
     services_.writer.Finish();
+    if (!Unsaved()) {
+        return {};
+    }
+    const Text text = note_.GetText();
+    if (mayWrite_) {
+        const platform::Bytes bytes = platform::EncodeText(text, CopyEncoding(text));
+        const platform::FileDone written =
+            helpers::MakeFolderOf(services_.files, path_, services_.app.PathSeparator()).Then([&] {
+                return services_.files.WriteAll(path_, bytes);
+            });
+        if (services_.log.Succeeded(written)) {
+            return {Place::RecoveryCopy, path_};
+        }
+    }
+    if (auto kept = WriteFallback(text)) {
+        return {Place::Fallback, std::move(*kept)};
+    }
+    return {Place::Nowhere, Text()};
+}
+
+// The note's own name, dated, in the first of the user's folders that takes it: a visible file
+// the user is told of, and that no later run touches.
+std::optional<Text> RecoveryCopy::WriteFallback(const Text& text) {
+    const char16_t separator = services_.app.PathSeparator();
+    const Text noteName = notePath_.substr(helpers::FolderOf(notePath_, separator).size());
+    const platform::Bytes bytes = platform::EncodeText(text, noteFile_.Encoding());
+    const platform::DateTime now = services_.os.LocalTime();
+    platform::FileSystem& files = services_.files;
+    const auto writeNew = [&](const Text& name) -> platform::FileDone {
+        if (files.Size(name)) {
+            return platform::FileAttempt{platform::FileOperation::Write, name}.Refused(
+                platform::FileFault::AlreadyExists, u"the name is taken");
+        }
+        return files.WriteAll(name, bytes);
+    };
+    for (const Text& folder : fallbackFolders_) {
+        const platform::FileDone made = files.CreateFolders(folder);
+        if (!services_.log.Succeeded(made)) {
+            continue;
+        }
+        platform::FileResult<Text> kept =
+            helpers::PutUnderDatedName(folder + noteName, now, writeNew);
+        if (services_.log.Succeeded(kept)) {
+            return std::move(*kept);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace mainwindow

@@ -24,10 +24,12 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
     note_.SetTag(platform::Text(kUnmodified));
 }
 
-void NoteFile::WriteNoteFile(const platform::Text& path) {
+bool NoteFile::WriteNoteFile(const platform::Text& path) {
     if (!WriteNoteFileQuietly(path)) {
         ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
+        return false;
     }
+    return true;
 }
 
 bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {

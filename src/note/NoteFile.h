@@ -29,8 +29,8 @@ public:
 
     // Writes the whole text; the flag becomes "False" once the file is safely replaced. A
     // failed write is reported, its reason logged, and leaves both the old file and the flag
-    // as they were.
-    void WriteNoteFile(const platform::Text& path);
+    // as they were. True when the file now holds the text.
+    bool WriteNoteFile(const platform::Text& path);
 
     // The same write without a word to the user, for when no window can be shown, its
     // failure only logged; true when the file now holds the text.

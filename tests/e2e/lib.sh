@@ -22,6 +22,10 @@ APP_LOG="$E2E_DIR.log"
 # Each Qt message starts with its kind, so that a warning can be told from other lines.
 export QT_MESSAGE_PATTERN='%{type}: %{if-category}%{category}: %{endif}%{message}'
 
+# Where the program puts a text that no other folder takes at the end: the test's own, never the
+# home folder of whoever runs the tests. Another user's run takes its own home folder's.
+export XDG_STATE_HOME="$E2E_DIR.state"
+
 # Lines the program may print (extended regular expressions, matched against whole lines).
 # Every other line of its output fails the test. Keep the list short and say why each stands.
 ALLOWED_OUTPUT=(
@@ -97,7 +101,7 @@ cleanup() {
             cat "$APP_LOG" >&2
         fi
     fi
-    rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"*
+    rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"* "$E2E_DIR.state"
     return "$result"
 }
 trap 'cleanup || exit 1' EXIT
@@ -166,7 +170,7 @@ launch_papirel() {
         # shellcheck disable=SC2086 # run_env holds several words
         runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
             XDG_RUNTIME_DIR="$runtime" QT_MESSAGE_PATTERN="$QT_MESSAGE_PATTERN" \
-            env ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
+            env -u XDG_STATE_HOME ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
     else
         "$exe" >>"$APP_LOG" 2>&1 &
     fi

@@ -156,6 +156,7 @@ public:
     std::uint32_t GetVersion() override { return version; }
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override { return today; }
+    DateTime LocalTime() override { return localTime; }
     Text DateSeparator() override { return dateSeparator; }
     Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;
@@ -163,6 +164,7 @@ public:
     int initialisations = 0;
     std::uint32_t version = 6 | (1 << 8);
     Date today{13, 12, 2026};
+    DateTime localTime{{13, 12, 2026}, 14, 30, 5};
     Text dateSeparator = u"/";
     int shellResult = 42;
     struct ShellCall {

@@ -18,7 +18,8 @@ protected:
         platform.files.readOnlyFolders.insert(u"/opt/notes");
         for (const char16_t* missing :
              {u"/home/marie/.config", u"/home/marie/.config/papirel", u"/home/marie/.local",
-              u"/home/marie/.local/share", u"/home/marie/.local/share/papirel"}) {
+              u"/home/marie/.local/share", u"/home/marie/.local/share/papirel",
+              u"/home/marie/.local/state", u"/home/marie/.local/state/papirel"}) {
             platform.files.missingFolders.insert(missing);
         }
     }
@@ -59,12 +60,18 @@ TEST_F(InstalledCopy, UserFoldersThatCannotBeMadeAreReportedWithTheirPaths) {
     Quit();
 
     const auto& shown = platform.messages.shown;
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     EXPECT_EQ(shown[0].prompt, u"Erreur pendant l'écriture du fichier INI");
     EXPECT_EQ(shown[13].prompt,
               u"Erreur lors de la tentative de fermeture du fichier "
               u"/home/marie/.local/share/papirel/papirel.txt.");
     EXPECT_EQ(shown[13].style, MessageStyle::Warning);
+    // The home folder takes nothing either: the text is only in the window, which stays once.
+    EXPECT_EQ(shown[14].prompt,
+              u"Le texte n'a pu être enregistré nulle part : la fenêtre reste ouverte pour que "
+              u"vous puissiez le copier.");
+    EXPECT_EQ(platform.app.ends, 0);
+    Quit();
     EXPECT_EQ(platform.app.ends, 1);
 }
 

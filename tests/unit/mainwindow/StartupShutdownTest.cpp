@@ -167,7 +167,7 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     Quit();
 
     const auto& shown = platform.messages.shown;
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     for (std::size_t i = 0; i < 13; ++i) {
         EXPECT_EQ(shown[i].prompt, u"Erreur pendant l'écriture du fichier INI");
         EXPECT_EQ(shown[i].style, MessageStyle::Warning);
@@ -175,10 +175,17 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     }
     EXPECT_EQ(shown[13].prompt,
               u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    // The text goes where the user may always write, and the user is told where.
+    EXPECT_EQ(shown[14].prompt,
+              u"Le texte non enregistré a été placé dans le fichier "
+              u"/home/marie/.local/state/papirel/papirel.txt.2026-12-13_14-30-05.");
+    EXPECT_EQ(File(u"/home/marie/.local/state/papirel/papirel.txt.2026-12-13_14-30-05"), "new old");
     // Each message leaves its reason in the log, in the same order.
     std::vector<platform::Text> expected(
         13, u"writing \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)");
     expected.push_back(u"writing \"/opt/notes/papirel.txt\" failed: Permission denied (code 13)");
+    expected.push_back(
+        u"writing \"/opt/notes/.papirel.txt.recovery\" failed: Permission denied (code 13)");
     EXPECT_EQ(platform.log.lines, expected);
     EXPECT_EQ(File(kNotePath), "old");
     EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
