@@ -45,4 +45,16 @@ platform::FileResult<Text> PutUnderDatedName(
     return last.Error();
 }
 
+platform::FileResult<Text> WriteUnderDatedName(platform::FileSystem& files, const Text& path,
+                                               const platform::DateTime& moment,
+                                               const platform::Bytes& bytes) {
+    return PutUnderDatedName(path, moment, [&](const Text& name) -> platform::FileDone {
+        if (files.Size(name)) {
+            return platform::FileAttempt{platform::FileOperation::Write, name}.Refused(
+                platform::FileFault::AlreadyExists, u"the name is taken");
+        }
+        return files.WriteAll(name, bytes);
+    });
+}
+
 }  // namespace helpers

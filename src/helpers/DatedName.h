@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/FileResult.h"
+#include "platform/FileSystem.h"
 #include "platform/OperatingSystem.h"
 #include "platform/Text.h"
 
@@ -21,5 +22,12 @@ platform::Text DatedName(const platform::Text& path, const platform::DateTime& m
 platform::FileResult<platform::Text> PutUnderDatedName(
     const platform::Text& path, const platform::DateTime& moment,
     const std::function<platform::FileDone(const platform::Text&)>& put);
+
+// Writes `bytes` to a new file under the first free dated name of `path`, never over a file
+// that is there; the name used, or why no file could be written.
+platform::FileResult<platform::Text> WriteUnderDatedName(platform::FileSystem& files,
+                                                         const platform::Text& path,
+                                                         const platform::DateTime& moment,
+                                                         const platform::Bytes& bytes);
 
 }  // namespace helpers

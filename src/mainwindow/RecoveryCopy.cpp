@@ -6,6 +6,8 @@
 
 #include "helpers/DatedName.h"
 #include "helpers/Folders.h"
+#include "helpers/ReportFailure.h"
+#include "mainwindow/RecoveryRecord.h"
 
 namespace mainwindow {
 
@@ -21,17 +23,27 @@ bool Damaged(const platform::Bytes& bytes, const platform::DecodedText& decoded)
     return bytes.starts_with(kUtf8Mark) && decoded.encoding != platform::TextEncoding::Utf8WithBom;
 }
 
-std::optional<platform::DecodedText> ReadCopy(platform::FileSystem& files, const Text& path) {
+// A copy's text, in its bytes and decoded, and the record of the note file it was typed over.
+struct ReadBack {
+    RecordedCopy bytes;
+    platform::DecodedText decoded;
+};
+
+std::optional<ReadBack> ReadCopy(platform::FileSystem& files, const Text& path) {
     try {
-        const platform::FileResult<platform::Bytes> bytes = files.ReadAll(path);
-        if (!bytes || bytes->empty()) {
+        platform::FileResult<platform::Bytes> bytes = files.ReadAll(path);
+        if (!bytes) {
             return std::nullopt;
         }
-        platform::DecodedText decoded = platform::DecodeText(*bytes);
-        if (Damaged(*bytes, decoded)) {
+        RecordedCopy copy = SplitRecord(std::move(*bytes));
+        if (copy.text.empty()) {
             return std::nullopt;
         }
-        return decoded;
+        platform::DecodedText decoded = platform::DecodeText(copy.text);
+        if (Damaged(copy.text, decoded)) {
+            return std::nullopt;
+        }
+        return ReadBack{std::move(copy), std::move(decoded)};
     } catch (const std::bad_alloc&) {
         return std::nullopt;  // more than this machine can hold
     }
@@ -67,12 +79,36 @@ bool RecoveryCopy::Restore() {
         SetAside();
         return false;
     }
-    platform::DecodedText recovered = *copy;
+    const std::optional<platform::FileStamp> noteNow = services_.files.Stamp(notePath_);
+    if (copy->bytes.record && NoteChangedSince(*copy->bytes.record, noteNow)) {
+        KeepBesideTheNote(copy->bytes.text);
+        return false;
+    }
+    platform::DecodedText recovered = copy->decoded;
     if (recovered.text.empty()) {
         recovered.encoding = platform::TextEncoding::Windows1252;  // the mark was only a marker
     }
-    noteFile_.LoadRecovered(recovered);
+    noteFile_.LoadRecovered(recovered, noteNow);
     return true;
+}
+
+// The note file changed after the copy's text was typed over it (another editor, a copy from
+// another machine): neither wins in silence. The note is read as it is, and the copy's text is
+// kept beside it under a dated name that the user is told of.
+void RecoveryCopy::KeepBesideTheNote(const platform::Bytes& text) {
+    const platform::FileResult<Text> kept =
+        helpers::WriteUnderDatedName(services_.files, notePath_, services_.os.LocalTime(), text);
+    const Text changed =
+        u"La note a changé depuis la dernière session : le texte qui n'y avait "
+        u"pas été enregistré ";
+    if (services_.log.Succeeded(kept)) {
+        static_cast<void>(services_.log.Succeeded(services_.files.Remove(path_)));
+        helpers::ReportFailure(services_, changed + u"a été placé dans le fichier " + *kept + u".");
+        return;
+    }
+    // The copy stays as it is, untouched by this run, and the next start asks again.
+    mayWrite_ = false;
+    helpers::ReportFailure(services_, changed + u"est resté dans le fichier " + path_ + u".");
 }
 
 void RecoveryCopy::SetAside() {
@@ -118,7 +154,7 @@ void RecoveryCopy::WriteCopy() {
     }
     Text text = note_.GetText();
     const platform::TextEncoding encoding = CopyEncoding(text);
-    services_.writer.Write(path_, std::move(text), encoding);
+    services_.writer.Write(path_, std::move(text), encoding, RecordBytes({noteFile_.KnownStamp()}));
 }
 
 platform::TextEncoding RecoveryCopy::CopyEncoding(const Text& text) const {
@@ -149,7 +185,8 @@ UnsavedText RecoveryCopy::Close() {
     }
     const Text text = note_.GetText();
     if (mayWrite_) {
-        const platform::Bytes bytes = platform::EncodeText(text, CopyEncoding(text));
+        const platform::Bytes bytes =
+            platform::EncodeText(text, CopyEncoding(text)) + RecordBytes({noteFile_.KnownStamp()});
         const platform::FileDone written =
             helpers::MakeFolderOf(services_.files, path_, services_.app.PathSeparator()).Then([&] {
                 return services_.files.WriteAll(path_, bytes);
@@ -172,20 +209,13 @@ std::optional<Text> RecoveryCopy::WriteFallback(const Text& text) {
     const platform::Bytes bytes = platform::EncodeText(text, noteFile_.Encoding());
     const platform::DateTime now = services_.os.LocalTime();
     platform::FileSystem& files = services_.files;
-    const auto writeNew = [&](const Text& name) -> platform::FileDone {
-        if (files.Size(name)) {
-            return platform::FileAttempt{platform::FileOperation::Write, name}.Refused(
-                platform::FileFault::AlreadyExists, u"the name is taken");
-        }
-        return files.WriteAll(name, bytes);
-    };
     for (const Text& folder : fallbackFolders_) {
         const platform::FileDone made = files.CreateFolders(folder);
         if (!services_.log.Succeeded(made)) {
             continue;
         }
         platform::FileResult<Text> kept =
-            helpers::PutUnderDatedName(folder + noteName, now, writeNew);
+            helpers::WriteUnderDatedName(files, folder + noteName, now, bytes);
         if (services_.log.Succeeded(kept)) {
             return std::move(*kept);
         }

@@ -50,7 +50,9 @@ public:
     // At start-up, before the note file is read: a copy left behind is put in the box in place
     // of the note file's text, whose flag becomes "True"; the note file is not touched. False
     // when there is none, or when it is empty, unreadable, damaged or too large: such a copy
-    // is renamed aside, never deleted, and the note file is read as usual.
+    // is renamed aside, never deleted, and the note file is read as usual. False too when the
+    // note file changed since the copy's text was typed over it: the copy's text is kept beside
+    // the note under a dated name, the user is told where, and the note file is read.
     bool Restore();
 
     // After each change of the note.
@@ -68,6 +70,7 @@ private:
     std::optional<platform::Text> WriteFallback(const platform::Text& text);
     void NoteWritten();
     void SetAside();
+    void KeepBesideTheNote(const platform::Bytes& text);
     bool Unsaved() const;
 
     platform::Services services_;

@@ -13,11 +13,15 @@ std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path)
 }
 
 void NoteFile::ReadNoteFile(const platform::Text& path) {
+    // Taken before the bytes: a change between the two then shows as a change later, never
+    // hides one.
+    const std::optional<platform::FileStamp> stampBefore = services_.files.Stamp(path);
     platform::FileResult<platform::Bytes> bytes = services_.files.ReadAll(path);
     if (!services_.log.Succeeded(bytes)) {
         ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
         return;
     }
+    stamp_ = stampBefore;
     platform::EncodedText encoded(std::move(*bytes));
     encoding_ = encoded.Encoding();
     note_.TakeEncodedText(std::move(encoded));
@@ -44,13 +48,16 @@ bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
         return false;
     }
     encoding_ = encoding;
+    stamp_ = services_.files.Stamp(path);
     note_.SetTag(platform::Text(kUnmodified));
     written_();
     return true;
 }
 
-void NoteFile::LoadRecovered(const platform::DecodedText& recovered) {
+void NoteFile::LoadRecovered(const platform::DecodedText& recovered,
+                             const std::optional<platform::FileStamp>& noteStamp) {
     encoding_ = recovered.encoding;
+    stamp_ = noteStamp;
     note_.SetText(recovered.text);
     note_.SetTag(platform::Text(kModified));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/Services.h"
 #include "platform/TextBox.h"
@@ -37,8 +38,13 @@ public:
     bool WriteNoteFileQuietly(const platform::Text& path);
 
     // Puts a text saved elsewhere (the recovery copy) in the box, in place of the file's: the
-    // flag ends "True", so that the next save writes it to the note file.
-    void LoadRecovered(const platform::DecodedText& recovered);
+    // flag ends "True", so that the next save writes it to the note file, whose stamp as it
+    // stands is `noteStamp`.
+    void LoadRecovered(const platform::DecodedText& recovered,
+                       const std::optional<platform::FileStamp>& noteStamp);
+
+    // The note file's stamp as this program last read or wrote it; nothing when it did neither.
+    const std::optional<platform::FileStamp>& KnownStamp() const { return stamp_; }
 
     // The encoding the note is written in.
     platform::TextEncoding Encoding() const { return encoding_; }
@@ -52,6 +58,7 @@ private:
     platform::Services services_;
     platform::TextBox& note_;
     platform::TextEncoding encoding_ = platform::TextEncoding::Windows1252;
+    std::optional<platform::FileStamp> stamp_;
     std::function<void()> written_ = [] {};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/TextCodec.h"
 
@@ -11,9 +12,14 @@ namespace platform {
 class BackgroundWriter {
 public:
     virtual ~BackgroundWriter() = default;
-    // Replaces `path` whole and atomically with the text in `encoding`. A write of the same
-    // path that is still waiting its turn is dropped: only the newest text matters.
-    virtual void Write(const Text& path, Text text, TextEncoding encoding) = 0;
+    // Replaces `path` whole and atomically with the text in `encoding`, followed by the bytes
+    // `after`. A write of the same path that is still waiting its turn is dropped: only the
+    // newest text matters.
+    virtual void Write(const Text& path, Text text, TextEncoding encoding, Bytes after) = 0;
+    // The same with nothing after the text.
+    void Write(const Text& path, Text text, TextEncoding encoding) {
+        Write(path, std::move(text), encoding, Bytes());
+    }
     // Removes `path` once every earlier request is done.
     virtual void Remove(const Text& path) = 0;
     // Returns once every request made so far is done.

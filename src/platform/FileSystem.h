@@ -11,6 +11,18 @@ namespace platform {
 
 using Bytes = std::string;
 
+// What tells one state of a file from another without reading it: which file it is (its device
+// and its number there), its size and the time of its last change, in the system's own units.
+// Another program that replaces the file or writes into it changes the stamp.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // Whole-file access. Files are opened and closed within each call; nothing stays open. An
 // operation that fails says why (see FileResult.h); the questions answer yes or no.
 class FileSystem {
@@ -26,6 +38,8 @@ public:
     virtual bool IsOrdinaryFile(const Text& path) = 0;
     // The size in bytes of a regular file (following links), or nothing.
     virtual std::optional<std::uint64_t> Size(const Text& path) = 0;
+    // The stamp of a regular file (following links), or nothing.
+    virtual std::optional<FileStamp> Stamp(const Text& path) = 0;
     // Removes a file; done when it is gone, also when it was not there.
     virtual FileDone Remove(const Text& path) = 0;
     // Gives a file another name in the same folder; refused when the new name is taken. The

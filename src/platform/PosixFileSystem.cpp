@@ -324,6 +324,19 @@ std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
     return static_cast<std::uint64_t>(status.st_size);
 }
 
+std::optional<FileStamp> PosixFileSystem::Stamp(const Text& path) {
+    const auto native = NativePath({FileOperation::Read, path});
+    struct stat status {};
+    if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t kNanoseconds = 1000000000;
+    return FileStamp{
+        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::uint64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec};
+}
+
 FileDone PosixFileSystem::Remove(const Text& path) {
     const FileAttempt attempt{FileOperation::Remove, path};
     const auto native = NativePath(attempt);

@@ -22,6 +22,7 @@ public:
     // A regular file (following links) whose name does not start with a dot.
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
+    std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
 

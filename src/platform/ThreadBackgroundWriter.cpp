@@ -17,13 +17,14 @@ ThreadBackgroundWriter::~ThreadBackgroundWriter() {
     thread_.join();
 }
 
-void ThreadBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding) {
+void ThreadBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding,
+                                   Bytes after) {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(queue_, [&](const Request& waiting) {
             return waiting.path == path && waiting.text.has_value();
         });
-        queue_.push_back(Request{path, std::move(text), encoding});
+        queue_.push_back(Request{path, std::move(text), encoding, std::move(after)});
     }
     wake_.notify_one();
 }
@@ -64,8 +65,8 @@ void ThreadBackgroundWriter::Run() {
 void ThreadBackgroundWriter::Carry(const Request& request) {
     // Failures go unreported: a later request or a real save makes the copy good.
     if (request.text) {
-        static_cast<void>(
-            files_.WriteAll(request.path, EncodeText(*request.text, request.encoding)));
+        static_cast<void>(files_.WriteAll(
+            request.path, EncodeText(*request.text, request.encoding) + request.after));
     } else {
         static_cast<void>(files_.Remove(request.path));
     }

@@ -20,7 +20,8 @@ public:
     ThreadBackgroundWriter(const ThreadBackgroundWriter&) = delete;
     ThreadBackgroundWriter& operator=(const ThreadBackgroundWriter&) = delete;
 
-    void Write(const Text& path, Text text, TextEncoding encoding) override;
+    using BackgroundWriter::Write;
+    void Write(const Text& path, Text text, TextEncoding encoding, Bytes after) override;
     void Remove(const Text& path) override;
     void Finish() override;
 
@@ -29,6 +30,7 @@ private:
         Text path;
         std::optional<Text> text;  // nothing: remove the file
         TextEncoding encoding = TextEncoding::Windows1252;
+        Bytes after = Bytes();
     };
 
     void Run();

@@ -5,11 +5,12 @@
 
 namespace platform::memory {
 
-void MemoryBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding) {
+void MemoryBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding,
+                                   Bytes after) {
     std::erase_if(queue_, [&](const Request& waiting) {
         return waiting.path == path && waiting.text.has_value();
     });
-    queue_.push_back(Request{path, std::move(text), encoding});
+    queue_.push_back(Request{path, std::move(text), encoding, std::move(after)});
 }
 
 void MemoryBackgroundWriter::Remove(const Text& path) {
@@ -26,8 +27,8 @@ void MemoryBackgroundWriter::RunPending() {
         Request request = std::move(queue_.front());
         queue_.pop_front();
         if (request.text) {
-            static_cast<void>(
-                files_.WriteAll(request.path, EncodeText(*request.text, request.encoding)));
+            static_cast<void>(files_.WriteAll(
+                request.path, EncodeText(*request.text, request.encoding) + request.after));
             ++writesDone;
         } else {
             static_cast<void>(files_.Remove(request.path));

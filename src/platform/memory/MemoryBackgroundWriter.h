@@ -14,7 +14,8 @@ class MemoryBackgroundWriter : public BackgroundWriter {
 public:
     explicit MemoryBackgroundWriter(FileSystem& files) : files_(files) {}
 
-    void Write(const Text& path, Text text, TextEncoding encoding) override;
+    using BackgroundWriter::Write;
+    void Write(const Text& path, Text text, TextEncoding encoding, Bytes after) override;
     void Remove(const Text& path) override;
     void Finish() override;
 
@@ -30,6 +31,7 @@ private:
         Text path;
         std::optional<Text> text;  // nothing: remove the file
         TextEncoding encoding = TextEncoding::Windows1252;
+        Bytes after = Bytes();
     };
 
     FileSystem& files_;

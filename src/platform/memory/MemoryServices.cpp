@@ -129,6 +129,16 @@ std::optional<std::uint64_t> MemoryFileSystem::Size(const Text& path) {
     return claimed == claimedSizes.end() ? found->second.size() : claimed->second;
 }
 
+std::optional<FileStamp> MemoryFileSystem::Stamp(const Text& path) {
+    const std::optional<std::uint64_t> size = Size(path);
+    if (!size) {
+        return std::nullopt;
+    }
+    const auto written = writes.find(path);
+    return FileStamp{0, std::hash<Bytes>{}(files.at(path)), *size,
+                     written == writes.end() ? 0 : written->second};
+}
+
 FileDone MemoryFileSystem::Remove(const Text& path) {
     const FileAttempt attempt{FileOperation::Remove, path};
     if (directories.contains(path)) {

@@ -107,6 +107,9 @@ public:
     FileDone WriteAll(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
+    // The file number stands for the bytes and the time for the count of writes, so that a
+    // test that puts other bytes in place changes the stamp as another program would.
+    std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
     bool IsWritableFolder(const Text& folder) override;

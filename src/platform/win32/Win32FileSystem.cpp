@@ -305,29 +305,39 @@ bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
 }
 
 std::optional<std::uint64_t> Win32FileSystem::Size(const Text& path) {
+    const std::optional<FileStamp> stamp = Stamp(path);
+    return stamp ? std::optional(stamp->size) : std::nullopt;
+}
+
+std::optional<FileStamp> Win32FileSystem::Stamp(const Text& path) {
     const auto native = NativePath({FileOperation::Read, path});
     if (!native) {
         return std::nullopt;
     }
-    // Opening with no access right reads the size of whatever a link points to and never
-    // waits for a file another program holds open.
+    // Opening with no access right reads whatever a link points to and never waits for a file
+    // another program holds open.
     const HANDLE file =
         ::CreateFileW(native->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    LARGE_INTEGER size{};
-    const bool isDiskFile = ::GetFileType(file) == FILE_TYPE_DISK;
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool isFolder = ::GetFileInformationByHandle(file, &information) &&
-                          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const bool known = isDiskFile && !isFolder && ::GetFileSizeEx(file, &size);
+    const bool known = ::GetFileType(file) == FILE_TYPE_DISK &&
+                       ::GetFileInformationByHandle(file, &information) &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     ::CloseHandle(file);
     if (!known) {
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(size.QuadPart);
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return FileStamp{information.dwVolumeSerialNumber,
+                     join(information.nFileIndexHigh, information.nFileIndexLow),
+                     join(information.nFileSizeHigh, information.nFileSizeLow),
+                     static_cast<std::int64_t>(join(information.ftLastWriteTime.dwHighDateTime,
+                                                    information.ftLastWriteTime.dwLowDateTime))};
 }
 
 FileDone Win32FileSystem::Remove(const Text& path) {

@@ -20,6 +20,7 @@ public:
     // A file's size (through a symbolic link, the size of the file it points to); nothing for
     // a folder or a device.
     std::optional<std::uint64_t> Size(const Text& path) override;
+    std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     // MoveFileExW without MOVEFILE_REPLACE_EXISTING refuses a name that is taken.
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/RecoveryRecord.h"
 #include "support/KeyboardFixture.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(UnsavedTextTest, ACopyBesideTheNoteNeedsNoWordAndNoFallback) {
     platform.files.readOnlyFolders.erase(u"/opt/notes");
     platform.files.readOnlyFiles.insert(kNotePath);
     Quit();
-    EXPECT_EQ(File(kCopyPath), "old and new");
+    EXPECT_EQ(mainwindow::SplitRecord(File(kCopyPath)).text, "old and new");
     EXPECT_FALSE(Has(kInState));
     EXPECT_EQ(NoteMessages(), std::vector<Text>{kNoteError});
 }

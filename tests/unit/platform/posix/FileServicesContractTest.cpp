@@ -130,6 +130,29 @@ TEST_P(FileServicesContract, AFailedWriteChangesNothingAndTheWriterGoesOn) {
     EXPECT_EQ(Files().ReadAll(Path(u"copy")), "texte");
 }
 
+// What tells the program that another one changed the note: a stamp that reading leaves as it
+// is and that any new content changes, the same size or not.
+TEST_P(FileServicesContract, AStampChangesWithTheContentOnly) {
+    ASSERT_TRUE(Files().WriteAll(Path(u"note"), "abc"));
+    const auto first = Files().Stamp(Path(u"note"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 3u);
+    ASSERT_TRUE(Files().ReadAll(Path(u"note")));
+    EXPECT_EQ(Files().Stamp(Path(u"note")), first);
+    ASSERT_TRUE(Files().WriteAll(Path(u"note"), "abd"));
+    const auto second = Files().Stamp(Path(u"note"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Files().Stamp(Path(u"missing")), std::nullopt);
+    EXPECT_EQ(Files().Stamp(services->folder), std::nullopt) << "a folder has no stamp";
+}
+
+TEST_P(FileServicesContract, TheWriterPutsTheBytesAfterTheText) {
+    Writer().Write(Path(u"copy"), u"déjà", TextEncoding::Windows1252, std::string("\0fin", 4));
+    Writer().Finish();
+    EXPECT_EQ(Files().ReadAll(Path(u"copy")), std::string("d\xE9j\xE0\0fin", 8));
+}
+
 INSTANTIATE_TEST_SUITE_P(RealAndInMemory, FileServicesContract, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "Posix" : "Memory";
