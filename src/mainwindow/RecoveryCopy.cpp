@@ -184,16 +184,9 @@ UnsavedText RecoveryCopy::Close() {
         return {};
     }
     const Text text = note_.GetText();
-    if (mayWrite_) {
-        const platform::Bytes bytes =
-            platform::EncodeText(text, CopyEncoding(text)) + RecordBytes({noteFile_.KnownStamp()});
-        const platform::FileDone written =
-            helpers::MakeFolderOf(services_.files, path_, services_.app.PathSeparator()).Then([&] {
-                return services_.files.WriteAll(path_, bytes);
-            });
-        if (services_.log.Succeeded(written)) {
-            return {Place::RecoveryCopy, path_};
-        }
+    if (mayWrite_ && services_.writer.WriteNow(path_, text, CopyEncoding(text),
+                                               RecordBytes({noteFile_.KnownStamp()}))) {
+        return {Place::RecoveryCopy, path_};
     }
     if (auto kept = WriteFallback(text)) {
         return {Place::Fallback, std::move(*kept)};

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-ThreadBackgroundWriter::ThreadBackgroundWriter(FileSystem& files)
-    : files_(files), thread_([this] { Run(); }) {}
+ThreadBackgroundWriter::ThreadBackgroundWriter(FileSystem& files, Log& log, char16_t separator)
+    : writes_(files, log, separator), thread_([this] { Run(); }) {}
 
 ThreadBackgroundWriter::~ThreadBackgroundWriter() {
     {
@@ -42,6 +42,12 @@ void ThreadBackgroundWriter::Finish() {
     done_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
+FileDone ThreadBackgroundWriter::WriteNow(const Text& path, const Text& text, TextEncoding encoding,
+                                          const Bytes& after) {
+    Finish();
+    return writes_.Write(path, EncodeText(text, encoding) + after);
+}
+
 void ThreadBackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -63,12 +69,12 @@ void ThreadBackgroundWriter::Run() {
 }
 
 void ThreadBackgroundWriter::Carry(const Request& request) {
-    // Failures go unreported: a later request or a real save makes the copy good.
+    // Failures are only logged: a later request or a real save makes the copy good.
     if (request.text) {
-        static_cast<void>(files_.WriteAll(
+        static_cast<void>(writes_.Write(
             request.path, EncodeText(*request.text, request.encoding) + request.after));
     } else {
-        static_cast<void>(files_.Remove(request.path));
+        static_cast<void>(writes_.Remove(request.path));
     }
 }
 

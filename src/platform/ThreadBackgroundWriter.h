@@ -8,6 +8,7 @@
 
 #include "platform/BackgroundWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/LoggedWrites.h"
 
 namespace platform {
 
@@ -15,7 +16,8 @@ namespace platform {
 // between threads. The thread lives as long as the object; destroying it finishes the work.
 class ThreadBackgroundWriter : public BackgroundWriter {
 public:
-    explicit ThreadBackgroundWriter(FileSystem& files);
+    // `separator` parts the folders of the paths it is given.
+    ThreadBackgroundWriter(FileSystem& files, Log& log, char16_t separator);
     ~ThreadBackgroundWriter() override;
     ThreadBackgroundWriter(const ThreadBackgroundWriter&) = delete;
     ThreadBackgroundWriter& operator=(const ThreadBackgroundWriter&) = delete;
@@ -24,6 +26,8 @@ public:
     void Write(const Text& path, Text text, TextEncoding encoding, Bytes after) override;
     void Remove(const Text& path) override;
     void Finish() override;
+    FileDone WriteNow(const Text& path, const Text& text, TextEncoding encoding,
+                      const Bytes& after) override;
 
 private:
     struct Request {
@@ -36,7 +40,7 @@ private:
     void Run();
     void Carry(const Request& request);
 
-    FileSystem& files_;
+    LoggedWrites writes_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;

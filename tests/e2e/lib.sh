@@ -45,13 +45,15 @@ fail() {
 }
 
 # For a test that provokes a failure on purpose: fails unless the program has printed, in all,
-# $2 lines matching the extended regular expression $1 (whole lines), and lets it print them.
+# $2 lines matching the extended regular expression $1 (whole lines), or between $2 and $3 when
+# a background write may or may not have met the failure first, and lets it print them.
 expect_output() {
-    local pattern=$1 wanted=$2 count
+    local pattern=$1 wanted=$2 most=${3:-$2} count
     allow_output "$pattern"
     count=$(grep -cE "^($pattern)\$" "$APP_LOG" || true)
-    [ "$count" -eq "$wanted" ] ||
-        fail "the program printed $count lines, not $wanted, matching: $pattern"
+    if [ "$count" -lt "$wanted" ] || [ "$count" -gt "$most" ]; then
+        fail "the program printed $count lines, not $wanted to $most, matching: $pattern"
+    fi
 }
 
 # The line the program's log holds when an operation ($1: reading, writing, creating the folder)

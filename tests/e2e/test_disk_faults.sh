@@ -87,7 +87,8 @@ expect_note "$E2E_DIR.old-note" "full disk at the end"
 cmp -s "$E2E_DIR.old-ini" "$INI" || fail "full disk at the end: the settings file changed"
 expect_output "$(file_failure writing 'papirel\.ini' "$NO_SPACE")" 13
 expect_output "$(file_failure writing 'papirel\.txt' "$NO_SPACE")" 2
-expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$NO_SPACE")" 1
+# Once per refusal: the end's, or a background copy's that met the full disk before it.
+expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$NO_SPACE")" 1 2
 kept=("$XDG_STATE_HOME"/papirel/papirel.txt.*)
 { printf 'xyz'; tail -c +3 "$E2E_DIR.old-note"; } | cmp -s - "${kept[0]}" ||
     fail "full disk at the end: the text was not kept in the state folder"
@@ -115,6 +116,7 @@ dismiss_boxes papirel 1
 wait_exit 15
 expect_note "$E2E_DIR.old-note" "file-size limit at the end"
 expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 3
-expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$too_large")" 2
+# The same refusal of the copy, logged once in this run.
+expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$too_large")" 1
 expect_output "$(file_failure writing 'papirel\.txt\.[-_0-9]*' "$too_large")" 4
 echo "disk faults: ok"

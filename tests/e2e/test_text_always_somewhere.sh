@@ -46,7 +46,8 @@ wait_exit 15
 # Three ends: two Quits, then the termination request.
 expect_output "$(file_failure writing 'papirel\.ini' "$denied")" 39
 expect_output "$(file_failure writing 'papirel\.txt' "$denied")" 3
-expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$denied")" 3
+# The same refusal of the copy is logged once per run.
+expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$denied")" 2
 # At each end the state folder, then the home folder.
 expect_output "$(file_failure 'creating the folder' 'papirel/' "$denied")" 3
 expect_output "$(file_failure writing 'papirel\.txt\.[-_0-9]*' "$denied")" 3

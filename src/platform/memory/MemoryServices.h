@@ -189,11 +189,12 @@ struct MemoryPlatform {
     MemoryFileSystem files;
     MemoryOperatingSystem os;
     MemoryClock clock;
-    MemoryBackgroundWriter writer{files};
+    // Before the writer, which logs into it until it is gone.
+    MemoryLog log;
+    MemoryBackgroundWriter writer{files, log};
     MemoryInstanceLock instances;
 
     MemoryEnvironment environment;
-    MemoryLog log;
 
     Services services() {
         return Services{app, screen, clipboard, messages,  keys,        fonts, files,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mainwindow/RecoveryCopy.h"
 #include "support/KeyboardFixture.h"
 
 namespace {
@@ -43,6 +44,23 @@ TEST_F(InstalledCopy, FirstSaveMakesTheUserFoldersAndTheNextRunReadsThem) {
     second.Start();
     EXPECT_EQ(second.note.GetText(), u"liste");
     EXPECT_EQ(second.form.Left(), form.Left()) << "the stored place, not the first-run centring";
+}
+
+// Killed before any save, a first run still leaves its text behind: the recovery copy makes
+// the note's folder itself.
+TEST_F(InstalledCopy, TheFirstKeystrokesReachACopyInFoldersMadeForIt) {
+    Start();
+    note.Type(u"première");
+    platform.clock.Advance(mainwindow::kRecoveryPause);
+    platform.writer.RunPending();
+    EXPECT_TRUE(platform.files.directories.contains(u"/home/marie/.local/share/papirel"));
+    EXPECT_TRUE(Has(u"/home/marie/.local/share/papirel/.papirel.txt.recovery"));
+    EXPECT_TRUE(platform.log.lines.empty());
+
+    KeyboardFixture next;
+    next.platform.files = platform.files;
+    next.Start();
+    EXPECT_EQ(next.note.GetText(), u"première");
 }
 
 TEST_F(InstalledCopy, F3SavesIntoTheUserFolder) {
