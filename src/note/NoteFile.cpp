@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "helpers/DatedName.h"
 #include "helpers/Flags.h"
 #include "helpers/Folders.h"
 #include "helpers/ReportFailure.h"
@@ -29,7 +30,15 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
 }
 
 bool NoteFile::WriteNoteFile(const platform::Text& path) {
-    if (!WriteNoteFileQuietly(path)) {
+    std::optional<platform::Text> kept;
+    const bool written = Write(path, kept);
+    if (kept) {
+        helpers::ReportFailure(services_,
+                               u"La note a été modifiée par un autre programme : sa version a été "
+                               u"placée dans le fichier " +
+                                   *kept + u".");
+    }
+    if (!written) {
         ReportFailure(u"Erreur lors de la tentative de fermeture du fichier ", path);
         return false;
     }
@@ -37,6 +46,39 @@ bool NoteFile::WriteNoteFile(const platform::Text& path) {
 }
 
 bool NoteFile::WriteNoteFileQuietly(const platform::Text& path) {
+    std::optional<platform::Text> kept;
+    return Write(path, kept);
+}
+
+// Another program wrote, replaced or made the note file since this one last read or wrote it
+// (or this one never could read it): its version is kept under a dated name before ours
+// replaces it. A version that cannot be kept, unreadable for one, stops the write. Nothing to
+// keep when the file is gone.
+platform::FileDone NoteFile::KeepTheirs(const platform::Text& path,
+                                        std::optional<platform::Text>& kept) {
+    const std::optional<platform::FileStamp> now = services_.files.Stamp(path);
+    if (!now || now == stamp_) {
+        return {};
+    }
+    const platform::FileResult<platform::Bytes> theirs = services_.files.ReadAll(path);
+    if (!theirs) {
+        return theirs.Error();
+    }
+    const platform::FileResult<platform::Text> dated =
+        helpers::WriteUnderDatedName(services_.files, path, services_.os.LocalTime(), *theirs);
+    if (!dated) {
+        return dated.Error();
+    }
+    kept = *dated;
+    stamp_ = now;  // their version is safe: a retry does not keep it again
+    return {};
+}
+
+bool NoteFile::Write(const platform::Text& path, std::optional<platform::Text>& kept) {
+    const platform::FileDone theirsKept = KeepTheirs(path, kept);
+    if (!services_.log.Succeeded(theirsKept)) {
+        return false;
+    }
     const platform::Text text = note_.GetText();
     const platform::TextEncoding encoding = platform::EffectiveEncoding(text, encoding_);
     const char16_t separator = services_.app.PathSeparator();

@@ -30,7 +30,10 @@ public:
 
     // Writes the whole text; the flag becomes "False" once the file is safely replaced. A
     // failed write is reported, its reason logged, and leaves both the old file and the flag
-    // as they were. True when the file now holds the text.
+    // as they were. True when the file now holds the text. A note file that another program
+    // changed since this one last read or wrote it, or that this one never read, is first kept
+    // under a dated name beside it, and the user is told where; when it cannot be kept the
+    // write fails.
     bool WriteNoteFile(const platform::Text& path);
 
     // The same write without a word to the user, for when no window can be shown, its
@@ -54,6 +57,8 @@ public:
 
 private:
     void ReportFailure(platform::TextView message, const platform::Text& path);
+    bool Write(const platform::Text& path, std::optional<platform::Text>& kept);
+    platform::FileDone KeepTheirs(const platform::Text& path, std::optional<platform::Text>& kept);
 
     platform::Services services_;
     platform::TextBox& note_;

@@ -196,6 +196,19 @@ start_papirel() {
     sleep 0.2
 }
 
+# Starts the copy of papirel as launch_papirel does when it shows $1 message boxes (named
+# "papirel") before its main window: presses Enter on each, then waits for the main window as
+# start_papirel does. A killed run's window id may come back for a box: no main window is known.
+start_papirel_past_boxes() {
+    WID=""
+    launch_papirel
+    dismiss_boxes papirel "$1"
+    WID=$(wait_window_named Papirel 150)
+    sleep 0.5
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+    sleep 0.2
+}
+
 # Waits for the program to end by itself; fails after $1 seconds.
 wait_exit() {
     local seconds=${1:-15}

@@ -17,23 +17,11 @@ type_and_kill() {  # $1: the text typed at the end of the note
     wait_exit 5
 }
 
-# The message comes before the main window shows. The killed run's window id may come back for
-# the box: it is no main window's any more.
-start_past_the_message() {
-    WID=""
-    launch_papirel
-    dismiss_boxes papirel 1
-    WID=$(wait_window_named Papirel 150)
-    sleep 0.5
-    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
-    sleep 0.2
-}
-
 echo "-- the note changed by another editor after the kill"
 type_and_kill " et plus"
 printf 'note revue par un autre' >"$NOTE.other"
 mv "$NOTE.other" "$NOTE"
-start_past_the_message
+start_papirel_past_boxes 1
 quit_papirel
 [ "$(cat "$NOTE")" = "note revue par un autre" ] || fail "the other editor's note was replaced"
 kept=("$E2E_DIR"/papirel.txt.2*)
@@ -50,7 +38,7 @@ echo "-- the note written over in place, same size"
 type_and_kill "!"
 sleep 1
 printf 'NOTE REVUE PAR UN AUTRE' >"$NOTE"
-start_past_the_message
+start_papirel_past_boxes 1
 quit_papirel
 [ "$(cat "$NOTE")" = "NOTE REVUE PAR UN AUTRE" ] || fail "the note written in place was replaced"
 kept=("$E2E_DIR"/papirel.txt.2*)
