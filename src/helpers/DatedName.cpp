@@ -53,7 +53,7 @@ platform::FileResult<Text> WriteUnderDatedName(platform::FileSystem& files, cons
             return platform::FileAttempt{platform::FileOperation::Write, name}.Refused(
                 platform::FileFault::AlreadyExists, u"the name is taken");
         }
-        return files.WriteAll(name, bytes);
+        return files.WritePrivateFile(name, bytes);
     });
 }
 

@@ -23,8 +23,8 @@ platform::FileResult<platform::Text> PutUnderDatedName(
     const platform::Text& path, const platform::DateTime& moment,
     const std::function<platform::FileDone(const platform::Text&)>& put);
 
-// Writes `bytes` to a new file under the first free dated name of `path`, never over a file
-// that is there; the name used, or why no file could be written.
+// Writes `bytes` to a new file, open to the user alone, under the first free dated name of
+// `path`, never over a file that is there; the name used, or why no file could be written.
 platform::FileResult<platform::Text> WriteUnderDatedName(platform::FileSystem& files,
                                                          const platform::Text& path,
                                                          const platform::DateTime& moment,

@@ -31,7 +31,8 @@ struct ReadBack {
 
 std::optional<ReadBack> ReadCopy(platform::FileSystem& files, const Text& path) {
     try {
-        platform::FileResult<platform::Bytes> bytes = files.ReadAll(path);
+        // Only the user's own file: a copy planted by someone else is not the user's text.
+        platform::FileResult<platform::Bytes> bytes = files.ReadPrivateFile(path);
         if (!bytes) {
             return std::nullopt;
         }

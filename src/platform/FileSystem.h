@@ -34,6 +34,12 @@ public:
     // the bytes go to a temporary file in the same folder, reach the disk, and the temporary
     // file is renamed over the target. A file that exists but may not be written is refused.
     virtual FileDone WriteAll(const Text& path, const Bytes& bytes) = 0;
+    // The program's own hidden files, which nobody else may hand it: the bytes of a regular
+    // file that belongs to this user and is no link, or why it is refused.
+    virtual FileResult<Bytes> ReadPrivateFile(const Text& path) = 0;
+    // Replaces whatever bears the name, a link included, which is never followed, with a new
+    // file open to this user alone, as WriteAll does it: whole or not at all.
+    virtual FileDone WritePrivateFile(const Text& path, const Bytes& bytes) = 0;
     // The look-up of ordinary files: folders, hidden and system files are not found.
     virtual bool IsOrdinaryFile(const Text& path) = 0;
     // The size in bytes of a regular file (following links), or nothing.

@@ -5,13 +5,13 @@
 namespace platform {
 
 FileDone LoggedWrites::Write(const Text& path, const Bytes& bytes) {
-    FileDone written = files_.WriteAll(path, bytes);
+    FileDone written = files_.WritePrivateFile(path, bytes);
     const auto last = path.rfind(separator_);
     if (written.Fault() == FileFault::NotFound && last != Text::npos && last > 0) {
         // A file in the way of the folder leaves the write's own reason, "not a directory".
         const FileDone made = files_.CreateFolders(path.substr(0, last));
         if (made) {
-            written = files_.WriteAll(path, bytes);
+            written = files_.WritePrivateFile(path, bytes);
         } else if (made.Fault() != FileFault::AlreadyExists) {
             written = made;
         }

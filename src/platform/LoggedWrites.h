@@ -8,11 +8,12 @@
 
 namespace platform {
 
-// The file operations of the background writers. A file whose folder is missing (an installed
-// copy's first run, a folder removed meanwhile) gets it made, open to the user alone, and is
-// written then. A failure is logged once until the next success on that path or another
-// reason, so that a copy refused every few seconds leaves one line, not hundreds. Safe to use
-// from several threads at once.
+// The file operations of the background writers, on the program's own hidden files: each is
+// replaced by a new file open to the user alone, never through a link. A file whose folder is
+// missing (an installed copy's first run, a folder removed meanwhile) gets it made, open to the
+// user alone, and is written then. A failure is logged once until the next success on that path or
+// another reason, so that a copy refused every few seconds leaves one line, not hundreds. Safe to
+// use from several threads at once.
 class LoggedWrites {
 public:
     LoggedWrites(FileSystem& files, Log& log, char16_t separator)

@@ -93,8 +93,22 @@ FileResult<std::string> ReadLink(const FileAttempt& attempt, const std::string& 
     }
 }
 
-// The file that writing `path` really changes: symbolic links are followed to their end,
-// which may not exist yet. An error when a link cannot be read or the links loop.
+// The kernel's rule for links in shared folders (fs.protected_symlinks): in a sticky folder
+// that everybody may write, such as /tmp, a link is followed only when it belongs to this user
+// or to the folder's owner, so that nobody else can send the program's writes into a file of
+// their choosing.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The file that `path` really names: symbolic links are followed to their end, which may not
+// exist yet. An error when a link cannot be read, is another user's in a shared folder, or
+// the links loop.
 FileResult<std::string> FinalTarget(const FileAttempt& attempt, std::string path) {
     for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
         struct stat status {};
@@ -103,6 +117,10 @@ FileResult<std::string> FinalTarget(const FileAttempt& attempt, std::string path
         }
         if (!S_ISLNK(status.st_mode)) {
             return path;
+        }
+        if (!MayFollow(path, status)) {
+            return attempt.Refused(FileFault::Denied,
+                                   u"a link of another user in a shared folder is not followed");
         }
         const auto link = ReadLink(attempt, path, static_cast<std::size_t>(status.st_size));
         if (!link) {
@@ -150,9 +168,9 @@ std::optional<mode_t> ReportedUmask() {
     return static_cast<mode_t>(std::strtoul(status.c_str() + line + 7, nullptr, 8));
 }
 
-// The permission bits a new file gets.
-mode_t NewFileMode(mode_t maskAtStart) {
-    return 0666 & ~ReportedUmask().value_or(maskAtStart);
+// The permission bits a new file gets: `bits` (0666 for an ordinary file) less the umask.
+mode_t NewFileMode(mode_t bits, mode_t maskAtStart) {
+    return bits & ~ReportedUmask().value_or(maskAtStart);
 }
 
 mode_t CurrentUmask() {
@@ -181,9 +199,10 @@ FileDone WriteFully(const FileAttempt& attempt, int fd, const Bytes& bytes) {
 
 // Gives the new file the old one's owner and permission bits. Only the superuser may always
 // give the owner back; anyone else keeps the file as theirs, which changes nothing for them.
-bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t maskAtStart) {
+bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t newBits,
+                        mode_t maskAtStart) {
     if (!old) {
-        return ::fchmod(fd, NewFileMode(maskAtStart)) == 0;
+        return ::fchmod(fd, NewFileMode(newBits, maskAtStart)) == 0;
     }
     // When this is not allowed the file stays ours, with the same permission bits.
     [[maybe_unused]] const int ownerKept = ::fchown(fd, old->st_uid, old->st_gid);
@@ -204,9 +223,9 @@ FileDone SyncFolder(const FileAttempt& attempt, const std::string& folder) {
 
 // The temporary file's content, attributes and flush, each step's error kept.
 FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& bytes,
-                       const std::optional<struct stat>& old, mode_t maskAtStart) {
+                       const std::optional<struct stat>& old, mode_t newBits, mode_t maskAtStart) {
     FileDone filled = WriteFully(attempt, fd.get(), bytes);
-    if (filled && !TakeOverAttributes(fd.get(), old, maskAtStart)) {
+    if (filled && !TakeOverAttributes(fd.get(), old, newBits, maskAtStart)) {
         filled = LastError(attempt);
     }
     if (filled && ::fsync(fd.get()) != 0) {
@@ -221,14 +240,14 @@ FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& 
 
 FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target,
                            const Bytes& bytes, const std::optional<struct stat>& old,
-                           mode_t maskAtStart) {
+                           mode_t newBits, mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
     std::string temporary = folder + "/.papirel-XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return LastError(attempt);
     }
-    FileDone replaced = FillTemporary(attempt, fd, bytes, old, maskAtStart);
+    FileDone replaced = FillTemporary(attempt, fd, bytes, old, newBits, maskAtStart);
     if (replaced && ::rename(temporary.c_str(), target.c_str()) != 0) {
         replaced = LastError(attempt);
     }
@@ -239,22 +258,14 @@ FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target
     return SyncFolder(attempt, folder);
 }
 
-}  // namespace
-
-PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
-
-FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
-    const FileAttempt attempt{FileOperation::Read, path};
+// The file that the attempt's path names in the end, links followed as FinalTarget does.
+FileResult<std::string> ResolvedPath(const FileAttempt& attempt) {
     const auto native = NativePath(attempt);
-    if (!native) {
-        return native.Error();
-    }
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    Descriptor fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
-        return LastError(attempt);
-    }
+    return native ? FinalTarget(attempt, *native) : native;
+}
+
+// The bytes of a file opened for reading, whose status is `status`.
+FileResult<Bytes> ReadOpened(const FileAttempt& attempt, int fd, const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
         return NotARegularFile(attempt, status);
     }
@@ -266,7 +277,7 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[kReadChunk];
     for (;;) {
-        const ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -281,13 +292,28 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     return bytes;
 }
 
+}  // namespace
+
+PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
+
+FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto target = ResolvedPath(attempt);
+    if (!target) {
+        return target.Error();
+    }
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    Descriptor fd(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        return LastError(attempt);
+    }
+    return ReadOpened(attempt, fd.get(), status);
+}
+
 FileDone PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     const FileAttempt attempt{FileOperation::Write, path};
-    const auto native = NativePath(attempt);
-    if (!native) {
-        return native.Error();
-    }
-    const auto target = FinalTarget(attempt, *native);
+    const auto target = ResolvedPath(attempt);
     if (!target) {
         return target.Error();
     }
@@ -301,7 +327,38 @@ FileDone PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     } else if (errno != ENOENT) {
         return LastError(attempt);
     }
-    return ReplaceAtomically(attempt, *target, bytes, old, maskAtStart_);
+    return ReplaceAtomically(attempt, *target, bytes, old, 0666, maskAtStart_);
+}
+
+FileResult<Bytes> PosixFileSystem::ReadPrivateFile(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    Descriptor fd(
+        ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        return LastError(attempt);
+    }
+    if (S_ISREG(status.st_mode) && status.st_uid != ::geteuid()) {
+        return attempt.Refused(FileFault::Denied, u"the file belongs to another user");
+    }
+    return ReadOpened(attempt, fd.get(), status);
+}
+
+FileDone PosixFileSystem::WritePrivateFile(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    struct stat status {};
+    if (::lstat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return SystemError(attempt, EISDIR);
+    }
+    return ReplaceAtomically(attempt, *native, bytes, std::nullopt, 0600, maskAtStart_);
 }
 
 bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
@@ -310,24 +367,19 @@ bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
         return false;
     }
     const std::string name = NameOf(*native);
-    struct stat status {};
-    return !name.empty() && name.front() != '.' && ::stat(native->c_str(), &status) == 0 &&
-           S_ISREG(status.st_mode);
+    return !name.empty() && name.front() != '.' && Stamp(path);
 }
 
 std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
-    const auto native = NativePath({FileOperation::Read, path});
-    struct stat status {};
-    if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(status.st_size);
+    const std::optional<FileStamp> stamp = Stamp(path);
+    return stamp ? std::optional(stamp->size) : std::nullopt;
 }
 
 std::optional<FileStamp> PosixFileSystem::Stamp(const Text& path) {
-    const auto native = NativePath({FileOperation::Read, path});
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto target = ResolvedPath(attempt);
     struct stat status {};
-    if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!target || ::stat(target->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     constexpr std::int64_t kNanoseconds = 1000000000;

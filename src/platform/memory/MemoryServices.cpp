@@ -27,6 +27,7 @@ constexpr Reason kNotAFolder{FileFault::NotFound, 20, u"Not a directory"};
 constexpr Reason kIsAFolder{FileFault::NotAFile, 21, u"Is a directory"};
 constexpr Reason kNoSpace{FileFault::NoSpace, 28, u"No space left on device"};
 constexpr Reason kReadOnlyMount{FileFault::ReadOnlyFileSystem, 30, u"Read-only file system"};
+constexpr Reason kLinkNotFollowed{FileFault::Other, 40, u"Too many levels of symbolic links"};
 
 FileError Failed(const FileAttempt& attempt, const Reason& reason) {
     return attempt.Failed(reason.fault, reason.code, Text(reason.words));
@@ -113,6 +114,29 @@ FileDone MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     files[path] = bytes;
     ++writes[path];
     return {};
+}
+
+FileResult<Bytes> MemoryFileSystem::ReadPrivateFile(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    if (links.contains(path)) {
+        return Failed(attempt, kLinkNotFollowed);
+    }
+    if (othersFiles.contains(path) && files.contains(path)) {
+        return attempt.Refused(FileFault::Denied, u"the file belongs to another user");
+    }
+    return ReadAll(path);
+}
+
+FileDone MemoryFileSystem::WritePrivateFile(const Text& path, const Bytes& bytes) {
+    const bool readOnly = readOnlyFiles.erase(path) > 0;
+    const FileDone written = WriteAll(path, bytes);
+    if (written) {
+        links.erase(path);
+        othersFiles.erase(path);
+    } else if (readOnly) {
+        readOnlyFiles.insert(path);
+    }
+    return written;
 }
 
 bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {

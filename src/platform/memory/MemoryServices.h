@@ -105,6 +105,11 @@ class MemoryFileSystem : public FileSystem {
 public:
     FileResult<Bytes> ReadAll(const Text& path) override;
     FileDone WriteAll(const Text& path, const Bytes& bytes) override;
+    // Refuses the paths in `links` and `othersFiles`, as the real systems refuse a link and a
+    // file of another owner.
+    FileResult<Bytes> ReadPrivateFile(const Text& path) override;
+    // Replaces a read-only file, a link or another's file too, as a rename over it does.
+    FileDone WritePrivateFile(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
     // The file number stands for the bytes and the time for the count of writes, so that a
@@ -131,6 +136,9 @@ public:
     std::set<Text> fullFolders;
     std::set<Text> readOnlyMounts;
     std::map<Text, int> writes;
+    // Files that are links, and files that belong to another user.
+    std::set<Text> links;
+    std::set<Text> othersFiles;
 };
 
 // Keeps what the program logs, for the tests to read.

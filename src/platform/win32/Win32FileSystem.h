@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/FileSystem.h"
 
 namespace platform::win32 {
@@ -15,6 +17,9 @@ public:
     // a file with the read-only attribute or one we may not open for writing is refused. The
     // new file keeps the old one's attributes.
     FileDone WriteAll(const Text& path, const Bytes& bytes) override;
+    // A link is refused; the owner is not checked here.
+    FileResult<Bytes> ReadPrivateFile(const Text& path) override;
+    FileDone WritePrivateFile(const Text& path, const Bytes& bytes) override;
     // A file, neither hidden nor a system file, as the shell shows by default.
     bool IsOrdinaryFile(const Text& path) override;
     // A file's size (through a symbolic link, the size of the file it points to); nothing for
@@ -29,6 +34,9 @@ public:
     bool IsWritableFolder(const Text& folder) override;
     // The folders take the access lists they inherit from above, as Windows programs' do.
     FileDone CreateFolders(const Text& folder) override;
+
+private:
+    FileResult<Bytes> ReadWithFlags(const Text& path, DWORD flags);
 };
 
 }  // namespace platform::win32

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "mainwindow/RecoveryCopy.h"
@@ -116,13 +117,34 @@ TEST_F(RecoveryCopyTest, WhenTheNoteCannotBeWrittenTheCopyKeepsTheLatestText) {
               u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
 }
 
-TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenSaysNothing) {
+TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenSaysNothingButTheLog) {
     Load("a");
-    platform.files.readOnlyFiles.insert(kCopyPath);
+    platform.files.fullFolders.insert(u"/opt/notes");
     Type(u"b");
     Wait(kRecoveryPause);
     EXPECT_FALSE(Has(kCopyPath));
     EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(platform.log.lines,
+              std::vector<Text>{u"writing \"/opt/notes/.papirel.txt.recovery\" failed: No space "
+                                u"left on device (code 28)"});
+}
+
+// Someone else's file or link in the copy's place is never the user's text, and the copy that
+// follows replaces it, never writing through it.
+TEST_F(RecoveryCopyTest, ACopyOfAnotherUserOrALinkIsSetAsideNotLoaded) {
+    using platform::memory::MemoryFileSystem;
+    for (std::set<Text> MemoryFileSystem::*planted :
+         {&MemoryFileSystem::othersFiles, &MemoryFileSystem::links}) {
+        MainWindowFixture run;
+        run.platform.files.files[kNotePath] = "ma note";
+        run.platform.files.files[kCopyPath] = "plante";
+        (run.platform.files.*planted).insert(kCopyPath);
+        run.Start();
+        EXPECT_EQ(run.note.GetText(), u"ma note");
+        EXPECT_EQ(run.note.Tag(), u"False");
+        EXPECT_EQ(run.File(kAsidePath), "plante");
+        EXPECT_FALSE(run.Has(kCopyPath));
+    }
 }
 
 TEST_F(RecoveryCopyTest, ACopyLeftBehindReplacesTheNoteTextUntilTheNextSave) {

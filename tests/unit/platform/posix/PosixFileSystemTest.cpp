@@ -14,6 +14,7 @@
 
 #include "platform/PosixFileSystem.h"
 #include "support/FileResults.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -228,6 +229,83 @@ TEST_F(PosixFileSystemTest, WritesThroughSymbolicLinksToTheFileTheyName) {
     EXPECT_EQ(Why(files.WriteAll(PathOf("boucle"), "perdu")),
               "40 Too many levels of symbolic links");
     EXPECT_EQ(Entries("vrai"), (std::vector<std::string>{"nouveau.txt", "papirel.txt"}));
+}
+
+// A link in a folder: whether reading and writing follow it into the file it names, by the
+// kernel's protected-links rule, whatever the system's own setting.
+struct SharedLinkCase {
+    const char* name;
+    unsigned folderMode;
+    bool folderOfNobody;
+    bool linkOfNobody;
+    bool followed;
+};
+
+TEST_F(PosixFileSystemTest, FollowsLinksInASharedFolderOnlyAsTheKernelsRuleDoes) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user can only be made by the superuser";
+    }
+    const SharedLinkCase cases[] = {
+        {"stickyAndOpenToAllLinkOfAnother", 01777, false, true, false},
+        {"stickyAndOpenToAllLinkOfTheUser", 01777, false, false, true},
+        {"stickyAndOpenToAllLinkOfTheFolderOwner", 01777, true, true, true},
+        {"openToAllNotSticky", 0777, false, true, true},
+        {"stickyNotOpenToAll", 01775, false, true, true},
+    };
+    for (const SharedLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = folder + "/" + c.name;
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOfNobody ? testsupport::kNobody : 0, 0), 0);
+        Put(std::string(c.name) + ".victim", "secret");
+        const std::string link = shared + "/papirel.txt";
+        fs::create_symlink("../" + std::string(c.name) + ".victim", link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOfNobody ? testsupport::kNobody : 0, 0), 0);
+
+        const Text path = PathOf(std::string(c.name) + "/papirel.txt");
+        const auto read = files.ReadAll(path);
+        const auto written = files.WriteAll(path, "typed");
+        if (c.followed) {
+            EXPECT_EQ(read, "secret");
+            EXPECT_TRUE(written);
+            EXPECT_EQ(Get(std::string(c.name) + ".victim"), "typed");
+        } else {
+            EXPECT_EQ(Why(read), "0 a link of another user in a shared folder is not followed");
+            EXPECT_EQ(Why(written), "0 a link of another user in a shared folder is not followed");
+            EXPECT_EQ(Get(std::string(c.name) + ".victim"), "secret");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
+TEST_F(PosixFileSystemTest, PrivateFilesAreTheUsersOwnNeverLinksAndOpenToTheUserAlone) {
+    Put("cible", "cible");
+    Put("mien", "mien");
+    fs::create_symlink("cible", folder + "/lien");
+    EXPECT_EQ(files.ReadPrivateFile(PathOf("mien")), "mien");
+    EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("lien"))), "40 Too many levels of symbolic links");
+    EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("absent"))), "2 No such file or directory");
+    if (::geteuid() == 0) {
+        Put("autre", "autre");
+        ASSERT_EQ(::chown((folder + "/autre").c_str(), testsupport::kNobody, 0), 0);
+        EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("autre"))),
+                  "0 the file belongs to another user");
+    }
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(files.WritePrivateFile(PathOf("lien"), "copie"));
+    ASSERT_TRUE(files.WritePrivateFile(PathOf("nouveau"), "copie"));
+    ::umask(mask);
+    EXPECT_FALSE(fs::is_symlink(folder + "/lien")) << "the link itself is replaced";
+    EXPECT_EQ(Get("lien"), "copie");
+    EXPECT_EQ(Get("cible"), "cible");
+    for (const char* name : {"lien", "nouveau"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder + "/" + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(Why(files.WritePrivateFile(PathOf(""), "x")), "21 Is a directory");
 }
 
 TEST_F(PosixFileSystemTest, FindsOnlyOrdinaryFiles) {
