@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -197,16 +198,49 @@ FileDone WriteFully(const FileAttempt& attempt, int fd, const Bytes& bytes) {
     return {};
 }
 
-// Gives the new file the old one's owner and permission bits. Only the superuser may always
-// give the owner back; anyone else keeps the file as theirs, which changes nothing for them.
-bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t newBits,
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// What the file being replaced gives the new one: its status and its access list (the bytes
+// of its extended attribute, empty when it has none).
+struct OldFile {
+    struct stat status;
+    std::string accessList;
+};
+
+std::string AccessListOf(const std::string& path) {
+    std::string list(256, '\0');
+    for (;;) {
+        const ssize_t length = ::getxattr(path.c_str(), kAccessList, list.data(), list.size());
+        if (length >= 0) {
+            list.resize(static_cast<std::size_t>(length));
+            return list;
+        }
+        if (errno != ERANGE) {
+            return {};  // none, or a file system without access lists
+        }
+        list.resize(list.size() * 4);
+    }
+}
+
+// Gives the new file the old one's owner, group, permission bits and access list. Only the
+// superuser may always give the owner back; anyone else keeps the file as theirs, which changes
+// nothing for them, with the old group when they belong to it. The access list comes last: its
+// mask, which the group bits of the mode show, would otherwise open the group to what only the
+// list's named users had.
+bool TakeOverAttributes(int fd, const std::optional<OldFile>& old, mode_t newBits,
                         mode_t maskAtStart) {
     if (!old) {
         return ::fchmod(fd, NewFileMode(newBits, maskAtStart)) == 0;
     }
-    // When this is not allowed the file stays ours, with the same permission bits.
-    [[maybe_unused]] const int ownerKept = ::fchown(fd, old->st_uid, old->st_gid);
-    return ::fchmod(fd, old->st_mode & 0777) == 0;
+    const struct stat& status = old->status;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    }
+    if (::fchmod(fd, status.st_mode & 0777) != 0) {
+        return false;
+    }
+    return old->accessList.empty() ||
+           ::fsetxattr(fd, kAccessList, old->accessList.data(), old->accessList.size(), 0) == 0;
 }
 
 // Makes the rename itself durable. A file system that cannot sync folders says EINVAL.
@@ -223,7 +257,7 @@ FileDone SyncFolder(const FileAttempt& attempt, const std::string& folder) {
 
 // The temporary file's content, attributes and flush, each step's error kept.
 FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& bytes,
-                       const std::optional<struct stat>& old, mode_t newBits, mode_t maskAtStart) {
+                       const std::optional<OldFile>& old, mode_t newBits, mode_t maskAtStart) {
     FileDone filled = WriteFully(attempt, fd.get(), bytes);
     if (filled && !TakeOverAttributes(fd.get(), old, newBits, maskAtStart)) {
         filled = LastError(attempt);
@@ -239,8 +273,8 @@ FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& 
 }
 
 FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target,
-                           const Bytes& bytes, const std::optional<struct stat>& old,
-                           mode_t newBits, mode_t maskAtStart) {
+                           const Bytes& bytes, const std::optional<OldFile>& old, mode_t newBits,
+                           mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
     std::string temporary = folder + "/.papirel-XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -318,12 +352,12 @@ FileDone PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
         return target.Error();
     }
     struct stat status {};
-    std::optional<struct stat> old;
+    std::optional<OldFile> old;
     if (::stat(target->c_str(), &status) == 0) {
         if (const FileDone allowed = MayReplace(attempt, *target, status); !allowed) {
             return allowed;
         }
-        old = status;
+        old = OldFile{status, AccessListOf(*target)};
     } else if (errno != ENOENT) {
         return LastError(attempt);
     }

@@ -20,7 +20,8 @@ public:
     // Through a symbolic link, the file it points to is replaced and the link stays. A file
     // that is not regular, that we may not write, or whose permission bits forbid writing to
     // everyone (the read-only attribute, which binds even the superuser here) is refused. The
-    // new file keeps the old one's permission bits and, where allowed, its owner.
+    // new file keeps the old one's permission bits and access list, its group where the user
+    // belongs to it, and its owner where allowed.
     FileDone WriteAll(const Text& path, const Bytes& bytes) override;
     // A link is refused (O_NOFOLLOW), and so is a file of another owner.
     FileResult<Bytes> ReadPrivateFile(const Text& path) override;

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
@@ -156,6 +158,55 @@ TEST_F(PosixFileSystemTest, ReplacesTheFileByRenameAndKeepsItsPermissionsAndOwne
     EXPECT_EQ(OwnerOf("papirel.txt"), owner);
     EXPECT_NE(InodeOf("papirel.txt"), before) << "a new file took the old one's place";
     EXPECT_EQ(Entries(), std::vector<std::string>{"papirel.txt"});
+}
+
+// An access list in the kernel's own form: the owner, one named user, the owning group, the
+// mask and the others, with their read (4) and write (2) rights.
+Bytes AccessList(unsigned owner, unsigned namedUser, unsigned group, unsigned mask) {
+    Bytes list;
+    const auto put = [&list](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            list.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    put(2, 4);  // the version
+    const std::uint32_t none = 0xFFFFFFFF;
+    for (const auto& [tag, rights, id] :
+         {std::tuple{0x01U, owner, none}, std::tuple{0x02U, namedUser, testsupport::kNobody},
+          std::tuple{0x04U, group, none}, std::tuple{0x10U, mask, none},
+          std::tuple{0x20U, 0U, none}}) {
+        put(tag, 2);
+        put(rights, 2);
+        put(id, 4);
+    }
+    return list;
+}
+
+// A note open to its owner and to one named user: the mode shows the list's mask as the group
+// bits (0660), and a save that kept the mode alone would open the note to the whole group.
+TEST_F(PosixFileSystemTest, KeepsTheAccessListSoTheGroupGetsNoMoreThanItHad) {
+    Put("note.txt", "old");
+    const std::string path = folder + "/note.txt";
+    const Bytes list = AccessList(6, 6, 0, 6);
+    if (::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(before.st_mode & 0777, 0660u);
+
+    ASSERT_TRUE(files.WriteAll(PathOf("note.txt"), "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file, renamed into place";
+    EXPECT_EQ(after.st_mode & 0777, 0660u);
+    Bytes kept(list.size() + 16, '\0');
+    const ssize_t length =
+        ::getxattr(path.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GE(length, 0);
+    kept.resize(static_cast<std::size_t>(length));
+    EXPECT_EQ(kept, list);
+    EXPECT_EQ(Get("note.txt"), "new");
 }
 
 TEST_F(PosixFileSystemTest, RefusesFilesItMayNotReplace) {
