@@ -17,7 +17,7 @@ namespace platform::qt {
 // Services bundle. Lives as long as the QApplication.
 struct QtPlatform {
     explicit QtPlatform(FileSystem& fileSystem)
-        : messages(app), files(fileSystem), writer(fileSystem, log, u'/') {}
+        : messages(app), files(fileSystem), writer(fileSystem, log, u'/'), instances(log) {}
 
     QtApplication app;
     QtScreen screen;
