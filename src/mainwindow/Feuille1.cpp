@@ -54,6 +54,10 @@ void Feuille1::Form_Load() {
     if (!ClaimNoteFolder()) {
         return;
     }
+    // This run holds the note's folder: no save of another copy can be going on there.
+    for (const Text& folder : {folders.note, folders.settings}) {
+        services_.files.RemoveLeftovers(folder);
+    }
     controls_.form.SetCaption(CaptionFromExeName());
 
     settings::LoadSettings(ini_, {controls_.form, controls_.Texte1, services_.app, global});

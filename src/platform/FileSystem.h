@@ -51,6 +51,10 @@ public:
     // Gives a file another name in the same folder; refused when the new name is taken. The
     // error names the file that was to be renamed.
     virtual FileDone RenameWithoutReplacing(const Text& from, const Text& to) = 0;
+    // Removes the temporary files that a save killed half-way left in `folder`: only the
+    // program's own, by their name, that belong to this user, are no links and are not being
+    // written. Nothing is said of a file that cannot be removed.
+    virtual void RemoveLeftovers(const Text& folder) = 0;
     // Whether this user may create files in the folder: an existing folder only.
     virtual bool IsWritableFolder(const Text& folder) = 0;
     // Makes the folder and the missing folders above it, each open to this user alone, as the

@@ -1,13 +1,18 @@
 #include "platform/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/PosixFileError.h"
@@ -16,6 +21,11 @@
 namespace platform {
 
 namespace {
+
+// The temporary files of a save: this and the six characters mkostemp puts in place of XXXXXX.
+constexpr std::string_view kTemporaryPrefix = ".papirel-";
+// A temporary file younger than this may be a save that has not locked it yet.
+constexpr std::time_t kLeftoverSeconds = 60;
 
 // More links in a row than this are taken for a loop, as the kernel does.
 constexpr int kMaxLinksFollowed = 40;
@@ -276,11 +286,13 @@ FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target
                            const Bytes& bytes, const std::optional<OldFile>& old, mode_t newBits,
                            mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
-    std::string temporary = folder + "/.papirel-XXXXXX";
+    std::string temporary = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return LastError(attempt);
     }
+    // Held while the file is written: a start that cleans left-overs passes over it.
+    ::flock(fd.get(), LOCK_EX);
     FileDone replaced = FillTemporary(attempt, fd, bytes, old, newBits, maskAtStart);
     if (replaced && ::rename(temporary.c_str(), target.c_str()) != 0) {
         replaced = LastError(attempt);
@@ -447,6 +459,49 @@ FileDone PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& t
         return LastError(attempt);
     }
     return {};
+}
+
+namespace {
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + 6 && name.starts_with(kTemporaryPrefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kTemporaryPrefix.size()),
+                       name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A temporary file of ours that no save holds: this user's regular file, old enough, unlocked.
+bool IsLeftover(int folderFd, const char* name) {
+    Descriptor fd(::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    return fd.get() >= 0 && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid() &&
+           status.st_mtime + kLeftoverSeconds < std::time(nullptr) &&
+           ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace
+
+void PosixFileSystem::RemoveLeftovers(const Text& folder) {
+    const auto native = NativePath({FileOperation::Remove, folder});
+    if (!native) {
+        return;
+    }
+    const int folderFd = ::open(native->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsTemporaryName(entry->d_name) && IsLeftover(folderFd, entry->d_name)) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 bool PosixFileSystem::IsWritableFolder(const Text& folder) {

@@ -33,6 +33,7 @@ public:
     std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
+    void RemoveLeftovers(const Text& folder) override;
 
     // A folder (following links) that this user may write and enter. The superuser passes
     // whatever the permission bits say, but not on a read-only mount.

@@ -202,6 +202,15 @@ FileDone MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& 
     return {};
 }
 
+void MemoryFileSystem::RemoveLeftovers(const Text& folder) {
+    const Text name = WithoutClosingSeparator(folder);
+    std::erase_if(files, [&](const auto& file) {
+        const Text& path = file.first;
+        return FolderOf(path) == name && NameOf(path).starts_with(u".papirel-") &&
+               !othersFiles.contains(path) && !links.contains(path);
+    });
+}
+
 bool MemoryFileSystem::IsWritableFolder(const Text& folder) {
     const Text name = WithoutClosingSeparator(folder);
     return !name.empty() && !WriteRefusal(*this, name);

@@ -117,6 +117,8 @@ public:
     std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
+    // The files of the folder named ".papirel-" and more, but another user's or a link.
+    void RemoveLeftovers(const Text& folder) override;
     bool IsWritableFolder(const Text& folder) override;
     // A missing folder is made when the nearest folder above it that exists is writable; the
     // folders made join `directories` and leave `missingFolders`.

@@ -407,6 +407,26 @@ FileDone Win32FileSystem::RenameWithoutReplacing(const Text& from, const Text& t
     return {};
 }
 
+// A temporary file still being written is open without sharing: Windows refuses to delete it.
+void Win32FileSystem::RemoveLeftovers(const Text& folder) {
+    const auto native = NativePath({FileOperation::Remove, folder});
+    if (!native) {
+        return;
+    }
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(Joined(*native, L".papirel-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+        if ((found.dwFileAttributes & kNotAFile) == 0) {
+            ::DeleteFileW(Joined(*native, found.cFileName).c_str());
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
 bool Win32FileSystem::IsWritableFolder(const Text& folder) {
     const auto native = NativePath({FileOperation::Write, folder});
     const auto attributes = native ? AttributesOf(*native) : std::nullopt;

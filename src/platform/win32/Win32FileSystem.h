@@ -29,6 +29,7 @@ public:
     FileDone Remove(const Text& path) override;
     // MoveFileExW without MOVEFILE_REPLACE_EXISTING refuses a name that is taken.
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
+    void RemoveLeftovers(const Text& folder) override;
     // A folder in which this user can create a file: the access lists decide, not the
     // read-only attribute, which Windows ignores on folders, so a file is tried.
     bool IsWritableFolder(const Text& folder) override;

@@ -193,6 +193,27 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     EXPECT_EQ(platform.app.ends, 1);
 }
 
+TEST_F(StartupShutdown, LeftOversOfAKilledSaveGoOnlyWhenThisRunHoldsTheFolder) {
+    platform.files.files[u"/opt/notes/.papirel-a1B2c3"] = "moitié";
+    platform.files.files[u"/opt/notes/.papirel-autre1"] = "d'un autre";
+    platform.files.othersFiles.insert(u"/opt/notes/.papirel-autre1");
+    platform.files.files[u"/opt/autres/.papirel-d4E5f6"] = "ailleurs";
+    MainWindowFixture holder;
+    holder.platform.instances.ShareClaimsWith(platform.instances);
+    holder.Start();
+    Start();
+    EXPECT_TRUE(feuille1.AnotherCopyRuns());
+    EXPECT_TRUE(Has(u"/opt/notes/.papirel-a1B2c3")) << "the running copy may be saving";
+    holder.Quit();
+
+    MainWindowFixture next;
+    next.platform.files = platform.files;
+    next.Start();
+    EXPECT_FALSE(next.Has(u"/opt/notes/.papirel-a1B2c3"));
+    EXPECT_TRUE(next.Has(u"/opt/notes/.papirel-autre1"));
+    EXPECT_TRUE(next.Has(u"/opt/autres/.papirel-d4E5f6"));
+}
+
 TEST_F(StartupShutdown, InitialiseEventPreparesTheCommonControlsOnce) {
     Start();
     EXPECT_EQ(platform.os.initialisations, 1);

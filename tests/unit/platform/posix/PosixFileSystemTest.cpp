@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -357,6 +360,47 @@ TEST_F(PosixFileSystemTest, PrivateFilesAreTheUsersOwnNeverLinksAndOpenToTheUser
         EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
     }
     EXPECT_EQ(Why(files.WritePrivateFile(PathOf(""), "x")), "21 Is a directory");
+}
+
+// What a save killed half-way leaves goes at the next start; what a save is writing, what is
+// not the program's and what is not the user's stays.
+TEST_F(PosixFileSystemTest, RemovesOnlyItsOwnLeftOverTemporaryFiles) {
+    const auto age = [this](const std::string& name, int seconds) {
+        const timeval then[2] = {{std::time(nullptr) - seconds, 0},
+                                 {std::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::lutimes((folder + "/" + name).c_str(), then), 0);
+    };
+    for (const char* name :
+         {".papirel-a1B2c3", ".papirel-young1", ".papirel-held12", ".papirel-toolong", ".papirel-x",
+          "papirel-abcdef", ".papirel-lien12"}) {
+        if (std::string(name) != ".papirel-lien12") {
+            Put(name, "reste");
+        }
+    }
+    fs::create_symlink("papirel-abcdef", folder + "/.papirel-lien12");
+    for (const char* name : {".papirel-a1B2c3", ".papirel-held12", ".papirel-toolong", ".papirel-x",
+                             "papirel-abcdef", ".papirel-lien12"}) {
+        age(name, 3600);
+    }
+    const int held = ::open((folder + "/.papirel-held12").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    if (::geteuid() == 0) {
+        Put(".papirel-autre1", "reste");
+        age(".papirel-autre1", 3600);
+        ASSERT_EQ(::chown((folder + "/.papirel-autre1").c_str(), testsupport::kNobody, 0), 0);
+    }
+
+    files.RemoveLeftovers(PathOf(""));
+    ::close(held);
+    std::vector<std::string> left = Entries();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{".papirel-held12", ".papirel-lien12", ".papirel-toolong",
+                                      ".papirel-x",      ".papirel-young1", "papirel-abcdef"};
+    if (::geteuid() == 0) {
+        expected.insert(expected.begin(), ".papirel-autre1");
+    }
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(PosixFileSystemTest, FindsOnlyOrdinaryFiles) {
