@@ -74,9 +74,15 @@ bool RecoveryCopy::Restore() {
     if (!size) {
         return false;
     }
-    const auto copy =
-        *size <= kLargestRecoveryCopy ? ReadCopy(services_.files, path_) : std::nullopt;
+    const bool tooLarge = *size > kLargestRecoveryCopy;
+    const auto copy = tooLarge ? std::nullopt : ReadCopy(services_.files, path_);
     if (!copy) {
+        // Told to the log only: the note file is read as usual, and the copy stays aside.
+        services_.log.FileFailure(
+            platform::FileAttempt{platform::FileOperation::Read, path_}.Refused(
+                platform::FileFault::Other,
+                tooLarge ? u"larger than the 256 MiB a note may hold: set aside"
+                         : u"damaged, empty, unreadable or not the user's own: set aside"));
         SetAside();
         return false;
     }

@@ -16,8 +16,9 @@ inline constexpr std::int64_t kRecoveryPause = 1000;
 // ...and, while the typing goes on without a pause, at the latest this long after the first
 // change it does not hold yet.
 inline constexpr std::int64_t kRecoveryLongestWait = 10000;
-// A copy larger than this is not a note this program wrote; it is not loaded.
-inline constexpr std::uint64_t kLargestRecoveryCopy = std::uint64_t{1} << 30;
+// A copy larger than this is not a note this program wrote (the largest note, in UTF-8, with
+// its record); it is set aside, not loaded.
+inline constexpr std::uint64_t kLargestRecoveryCopy = note::kLargestNote + 4096;
 
 // The hidden file beside the note that holds the copy: ".papirel.txt.recovery" for
 // "papirel.txt".

@@ -1,5 +1,6 @@
 #include "note/NoteFile.h"
 
+#include <new>
 #include <utility>
 
 #include "helpers/DatedName.h"
@@ -17,16 +18,32 @@ void NoteFile::ReadNoteFile(const platform::Text& path) {
     // Taken before the bytes: a change between the two then shows as a change later, never
     // hides one.
     const std::optional<platform::FileStamp> stampBefore = services_.files.Stamp(path);
-    platform::FileResult<platform::Bytes> bytes = services_.files.ReadAll(path);
-    if (!services_.log.Succeeded(bytes)) {
+    const platform::FileAttempt attempt{platform::FileOperation::Read, path};
+    try {
+        platform::FileResult<platform::Bytes> bytes =
+            stampBefore && stampBefore->size > kLargestNote
+                ? platform::FileResult<platform::Bytes>(TooLarge(attempt))
+                : services_.files.ReadAll(path);
+        if (!services_.log.Succeeded(bytes)) {
+            ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
+            return;
+        }
+        platform::EncodedText encoded(std::move(*bytes));
+        encoding_ = encoded.Encoding();
+        note_.TakeEncodedText(std::move(encoded));
+    } catch (const std::bad_alloc&) {
+        services_.log.FileFailure(
+            attempt.Refused(platform::FileFault::TooLarge, u"more than the memory can hold"));
         ReportFailure(u"Erreur lors de la tentative d'ouverture du fichier ", path);
         return;
     }
     stamp_ = stampBefore;
-    platform::EncodedText encoded(std::move(*bytes));
-    encoding_ = encoded.Encoding();
-    note_.TakeEncodedText(std::move(encoded));
     note_.SetTag(platform::Text(kUnmodified));
+}
+
+platform::FileError NoteFile::TooLarge(const platform::FileAttempt& attempt) {
+    return attempt.Refused(platform::FileFault::TooLarge,
+                           u"larger than the 256 MiB a note may hold");
 }
 
 bool NoteFile::WriteNoteFile(const platform::Text& path) {
@@ -59,6 +76,9 @@ platform::FileDone NoteFile::KeepTheirs(const platform::Text& path,
     const std::optional<platform::FileStamp> now = services_.files.Stamp(path);
     if (!now || now == stamp_) {
         return {};
+    }
+    if (now->size > kLargestNote) {
+        return TooLarge({platform::FileOperation::Write, path});
     }
     const platform::FileResult<platform::Bytes> theirs = services_.files.ReadAll(path);
     if (!theirs) {

@@ -13,6 +13,10 @@ namespace note {
 inline constexpr platform::TextView kModified = u"True";
 inline constexpr platform::TextView kUnmodified = u"False";
 
+// The largest note file the program reads: past it, a file is no note this program wrote, and
+// reading it whole would take the machine's memory and minutes.
+inline constexpr std::uint64_t kLargestNote = std::uint64_t{256} << 20;
+
 // -1 when an ordinary file of that path exists, else 0: folders, hidden files and paths
 // that cannot be looked up are not found.
 std::int16_t FileExists(platform::FileSystem& files, const platform::Text& path);
@@ -24,8 +28,9 @@ public:
     NoteFile(platform::Services services, platform::TextBox& note)
         : services_(services), note_(note) {}
 
-    // Puts the whole file in the box; the flag ends "False". A file that cannot be read is
-    // reported, its reason logged, and the box keeps what it held.
+    // Puts the whole file in the box; the flag ends "False". A file that cannot be read, is
+    // larger than kLargestNote or more than the memory can hold is reported, its reason logged,
+    // and the box keeps what it held; such a file is never replaced (see WriteNoteFile).
     void ReadNoteFile(const platform::Text& path);
 
     // Writes the whole text; the flag becomes "False" once the file is safely replaced. A
@@ -58,6 +63,7 @@ public:
 private:
     void ReportFailure(platform::TextView message, const platform::Text& path);
     bool Write(const platform::Text& path, std::optional<platform::Text>& kept);
+    static platform::FileError TooLarge(const platform::FileAttempt& attempt);
     platform::FileDone KeepTheirs(const platform::Text& path, std::optional<platform::Text>& kept);
 
     platform::Services services_;

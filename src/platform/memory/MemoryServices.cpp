@@ -1,5 +1,7 @@
 #include "platform/memory/MemoryServices.h"
 
+#include <new>
+
 namespace platform::memory {
 
 namespace {
@@ -86,6 +88,9 @@ FileResult<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
     const FileAttempt attempt{FileOperation::Read, path};
     if (unreadable.contains(path)) {
         return Failed(attempt, kPermissionDenied);
+    }
+    if (exhausting.contains(path)) {
+        throw std::bad_alloc();
     }
     if (directories.contains(path)) {
         return Failed(attempt, kIsAFolder);

@@ -138,6 +138,8 @@ public:
     std::set<Text> fullFolders;
     std::set<Text> readOnlyMounts;
     std::map<Text, int> writes;
+    // Files whose reading takes more memory than there is: ReadAll throws std::bad_alloc.
+    std::set<Text> exhausting;
     // Files that are links, and files that belong to another user.
     std::set<Text> links;
     std::set<Text> othersFiles;

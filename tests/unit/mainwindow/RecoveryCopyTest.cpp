@@ -216,6 +216,12 @@ TEST_P(BadCopies, AreSetAsideUntouchedAndTheNoteFileIsRead) {
     EXPECT_FALSE(Has(kCopyPath));
     EXPECT_EQ(File(kAsidePath), bad.bytes);
     EXPECT_TRUE(platform.messages.shown.empty());
+    ASSERT_FALSE(platform.log.lines.empty()) << "a copy set aside is logged";
+    EXPECT_EQ(platform.log.lines.back(),
+              Text(u"reading \"/opt/notes/.papirel.txt.recovery\" failed: ") +
+                  (bad.claimedSize != 0
+                       ? u"larger than the 256 MiB a note may hold: set aside"
+                       : u"damaged, empty, unreadable or not the user's own: set aside"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,8 +257,10 @@ TEST_F(RecoveryCopyTest, ABadCopyThatCannotBeSetAsideIsNeverOverwrittenNorRemove
     ASSERT_TRUE(Has(kCopyPath));
     EXPECT_EQ(Copy(), "");
     EXPECT_EQ(platform.log.lines,
-              std::vector<Text>{u"renaming \"/opt/notes/.papirel.txt.recovery\" failed: Permission "
-                                u"denied (code 13)"})
+              (std::vector<Text>{u"reading \"/opt/notes/.papirel.txt.recovery\" failed: damaged, "
+                                 u"empty, unreadable or not the user's own: set aside",
+                                 u"renaming \"/opt/notes/.papirel.txt.recovery\" failed: "
+                                 u"Permission denied (code 13)"}))
         << "the run without a recovery copy says why in the log";
 }
 

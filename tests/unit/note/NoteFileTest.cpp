@@ -268,4 +268,40 @@ TEST_F(NoteFileTest, ANoteNeverReadButReadableNowIsKeptBeforeOursReplacesIt) {
     EXPECT_EQ(File(kTheirsPath), "lu plus tard");
 }
 
+// A note file past the ceiling is no note this program wrote: it is refused like an unreadable
+// one, without reading a byte, and never replaced.
+TEST_F(NoteFileTest, ANoteLargerThanTheCeilingIsRefusedAndNeverReplaced) {
+    platform.files.files[kNotePath] = "vaste";
+    platform.files.claimedSizes[kNotePath] = note::kLargestNote + 1;
+    Start();
+    EXPECT_EQ(note.GetText(), u"");
+    note.Type(u"par-dessus");
+    Quit();
+    EXPECT_EQ(File(kNotePath), "vaste");
+    ASSERT_EQ(platform.messages.shown.size(), 2u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.messages.shown[1].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(
+        platform.log.lines[0],
+        u"reading \"/opt/notes/papirel.txt\" failed: larger than the 256 MiB a note may hold");
+    EXPECT_EQ(
+        platform.log.lines[1],
+        u"writing \"/opt/notes/papirel.txt\" failed: larger than the 256 MiB a note may hold");
+}
+
+TEST_F(NoteFileTest, ANoteMoreThanTheMemoryCanHoldGivesTheReadErrorNotAnAbort) {
+    platform.files.files[kNotePath] = "trop";
+    platform.files.exhausting.insert(kNotePath);
+    Start();
+    EXPECT_TRUE(form.visible);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.log.lines,
+              std::vector<platform::Text>{
+                  u"reading \"/opt/notes/papirel.txt\" failed: more than the memory can hold"});
+}
+
 }  // namespace
