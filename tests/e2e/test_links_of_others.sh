@@ -54,5 +54,7 @@ wait_for 50 sh -c "[ \"\$(cat '$NOTE')\" = 'ma note et la suite' ]" ||
 keys alt+q
 wait_exit 15
 [ "$(cat "$RECOVERY")" = "texte planté" ] || fail "the planted copy was changed"
+expect_output "$(file_failure reading '\.papirel\.txt\.recovery' \
+    "damaged, empty, unreadable or not the user's own: set aside")" 1
 expect_output "$(file_failure renaming '\.papirel\.txt\.recovery' 'Operation not permitted \(code 1\)')" 1
 echo "links of others: ok"
