@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     // Log-off and the termination signals end the program the way the Quit button does.
     platform::qt::TerminationRequests termination;
     QObject::connect(&termination, &platform::qt::TerminationRequests::requested, &window,
-                     &QWidget::close);
+                     &mainwindow::qt::Feuille1Window::CloseForSystem);
 
     // Without a display no window can be shown, but the settings and the note can be saved.
     platform::qt::WatchForDisplayLoss([&window] { window.Logic().Form_DisplayLost(); });

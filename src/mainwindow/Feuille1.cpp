@@ -3,6 +3,7 @@
 #include "commands/CommandMap.h"
 #include "helpers/Folders.h"
 #include "helpers/Placement.h"
+#include "helpers/ReportFailure.h"
 #include "helpers/TopmostBand.h"
 #include "helpers/WithinReach.h"
 #include "mainwindow/FileFolders.h"
@@ -54,6 +55,10 @@ void Feuille1::Form_Load() {
     if (!ClaimNoteFolder()) {
         return;
     }
+    // This run holds the note's folder: no save of another copy can be going on there.
+    for (const Text& folder : {folders.note, folders.settings}) {
+        services_.files.RemoveLeftovers(folder);
+    }
     controls_.form.SetCaption(CaptionFromExeName());
 
     settings::LoadSettings(ini_, {controls_.form, controls_.Texte1, services_.app, global});
@@ -63,7 +68,8 @@ void Feuille1::Form_Load() {
     // The place stored may lie on a screen that is no longer there.
     helpers::KeepWithinReach(services_.screen, controls_.form);
     LayoutControls();
-    recovery_.Attach(global.NotePath);
+    recovery_.Attach(global.NotePath, FallbackFolders(services_.environment, exeName,
+                                                      services_.app.PathSeparator()));
     if (!recovery_.Restore() && FileExists(services_.files, global.NotePath)) {
         noteFile_.ReadNoteFile(global.NotePath);
     }
@@ -102,7 +108,7 @@ void Feuille1::BringToFront() {
     controls_.form.BringToFront();
 }
 
-void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
+void Feuille1::Form_Unload(std::int16_t& Cancel) {
     savedWindowState_ = controls_.form.GetWindowState();
     if (savedWindowState_ == static_cast<std::int16_t>(platform::WindowState::Minimized)) {
         controls_.form.SetWindowState(static_cast<std::int16_t>(platform::WindowState::Normal));
@@ -112,9 +118,37 @@ void Feuille1::Form_Unload(std::int16_t& /*Cancel*/) {
     if (controls_.Texte1.Tag() == kModified) {
         noteFile_.WriteNoteFile(state_.Global.NotePath);
     }
-    recovery_.Close();
+    if (!MayEndWith(recovery_.Close())) {
+        Cancel = 1;
+        return;
+    }
     shutDown_ = true;
     services_.app.End();
+}
+
+// Tells the user where the text the note file lacks has gone, when it is not where the next
+// start finds it; false when it is nowhere but in the window and the window may stay.
+bool Feuille1::MayEndWith(const UnsavedText& unsaved) {
+    switch (unsaved.place) {
+        case UnsavedText::Place::Fallback:
+            helpers::ReportFailure(
+                services_,
+                u"Le texte non enregistré a été placé dans le fichier " + unsaved.path + u".");
+            return true;
+        case UnsavedText::Place::Nowhere:
+            if (systemEnds_ || keptOpen_) {
+                return true;
+            }
+            keptOpen_ = true;
+            helpers::ReportFailure(services_,
+                                   u"Le texte n'a pu être enregistré nulle part : la fenêtre reste "
+                                   u"ouverte pour que vous puissiez le copier.");
+            return false;
+        case UnsavedText::Place::NoteFile:
+        case UnsavedText::Place::RecoveryCopy:
+            break;
+    }
+    return true;
 }
 
 void Feuille1::Form_DisplayLost() {

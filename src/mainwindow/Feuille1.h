@@ -54,8 +54,13 @@ public:
     // Start-up and shutdown.
     void Form_Initialize();
     void Form_Load();
+    // Sets Cancel, and the window stays, only when the text could be written nowhere at all and
+    // the user asked to end: the text can still be copied out, and the next request ends.
     void Form_Unload(std::int16_t& Cancel);
     void Commande_quitter_Click();
+    // The session ends or a termination signal came: the unload that follows ends the program
+    // after its attempt to save, whatever it could save.
+    void SystemEnds() { systemEnds_ = true; }
 
     // The display went away: what the shutdown sequence can do without any window. The
     // settings last held and the note when it was changed are written, without a message.
@@ -106,6 +111,7 @@ private:
     platform::Text CaptionFromExeName() const;
     bool ClaimNoteFolder();
     void BringToFront();
+    bool MayEndWith(const UnsavedText& unsaved);
 
     Feuille1Controls controls_;
     platform::Services services_;
@@ -122,6 +128,9 @@ private:
     bool anotherCopyRuns_ = false;
     bool shutDown_ = false;
     bool screensChangedWhileMinimized_ = false;
+    bool systemEnds_ = false;
+    // The user was told once that the text is only in the window.
+    bool keptOpen_ = false;
 };
 
 }  // namespace mainwindow

@@ -8,8 +8,12 @@ namespace {
 
 using platform::Text;
 
+// "/home/marie", and on Windows also "C:\Users\marie", where a drive letter comes first.
 bool IsAbsolute(const Text& folder, char16_t separator) {
-    return !folder.empty() && folder.front() == separator;
+    const bool driveLetter =
+        separator == u'\\' && folder.size() >= 3 && folder[1] == u':' && folder[2] == separator &&
+        ((folder[0] >= u'A' && folder[0] <= u'Z') || (folder[0] >= u'a' && folder[0] <= u'z'));
+    return driveLetter || (!folder.empty() && folder.front() == separator);
 }
 
 // The folder with exactly one closing separator ("/" stays the root).
@@ -82,6 +86,20 @@ FileFolders ChooseFileFolders(platform::Services services, const Text& programFo
         return portable;
     }
     return FileFolders{*settings, *note};
+}
+
+std::vector<Text> FallbackFolders(const platform::Environment& environment, const Text& exeName,
+                                  char16_t separator) {
+    const std::optional<Text> home = HomeFolder(environment, separator);
+    const Text state = Text(u".local") + separator + u"state";
+    std::vector<Text> folders;
+    if (auto folder = UserFolder(environment, u"XDG_STATE_HOME", home, state, exeName, separator)) {
+        folders.push_back(*folder);
+    }
+    if (home) {
+        folders.push_back(*home);
+    }
+    return folders;
 }
 
 }  // namespace mainwindow

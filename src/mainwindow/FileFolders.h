@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Services.h"
 
 namespace mainwindow {
@@ -20,5 +22,12 @@ struct FileFolders {
 // fail as such. `programFolder` ends in a separator.
 FileFolders ChooseFileFolders(platform::Services services, const platform::Text& programFolder,
                               const platform::Text& exeName);
+
+// The folders, in the order they are tried, that take the text the note's own folder could not
+// take at the end: $XDG_STATE_HOME/<name>/ (~/.local/state/<name>/ when the variable is unset,
+// empty or not absolute), then the home folder itself. Both are the user's own, whatever
+// folder the note lives in; each ends in a separator.
+std::vector<platform::Text> FallbackFolders(const platform::Environment& environment,
+                                            const platform::Text& exeName, char16_t separator);
 
 }  // namespace mainwindow

@@ -14,6 +14,14 @@ struct Date {
     int year = 1970;
 };
 
+// A moment of the local clock, to the second.
+struct DateTime {
+    Date date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
 // The operating system services the program calls.
 class OperatingSystem {
 public:
@@ -27,6 +35,8 @@ public:
     virtual int ShellExecute(Window& owner, const Text& operation, const Text& file,
                              int showMode) = 0;
     virtual Date Today() = 0;
+    // The local date and time, for the names that say when a file was kept aside.
+    virtual DateTime LocalTime() = 0;
     // The separator of the system locale's short date.
     virtual Text DateSeparator() = 0;
     // Upper-case form, one character for one, so that positions stay positions. The text

@@ -1,12 +1,18 @@
 #include "platform/PosixFileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/PosixFileError.h"
@@ -15,6 +21,11 @@
 namespace platform {
 
 namespace {
+
+// The temporary files of a save: this and the six characters mkostemp puts in place of XXXXXX.
+constexpr std::string_view kTemporaryPrefix = ".papirel-";
+// A temporary file younger than this may be a save that has not locked it yet.
+constexpr std::time_t kLeftoverSeconds = 60;
 
 // More links in a row than this are taken for a loop, as the kernel does.
 constexpr int kMaxLinksFollowed = 40;
@@ -93,8 +104,22 @@ FileResult<std::string> ReadLink(const FileAttempt& attempt, const std::string& 
     }
 }
 
-// The file that writing `path` really changes: symbolic links are followed to their end,
-// which may not exist yet. An error when a link cannot be read or the links loop.
+// The kernel's rule for links in shared folders (fs.protected_symlinks): in a sticky folder
+// that everybody may write, such as /tmp, a link is followed only when it belongs to this user
+// or to the folder's owner, so that nobody else can send the program's writes into a file of
+// their choosing.
+bool MayFollow(const std::string& link, const struct stat& linkStatus) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) {
+        return false;
+    }
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The file that `path` really names: symbolic links are followed to their end, which may not
+// exist yet. An error when a link cannot be read, is another user's in a shared folder, or
+// the links loop.
 FileResult<std::string> FinalTarget(const FileAttempt& attempt, std::string path) {
     for (int hop = 0; hop < kMaxLinksFollowed; ++hop) {
         struct stat status {};
@@ -103,6 +128,10 @@ FileResult<std::string> FinalTarget(const FileAttempt& attempt, std::string path
         }
         if (!S_ISLNK(status.st_mode)) {
             return path;
+        }
+        if (!MayFollow(path, status)) {
+            return attempt.Refused(FileFault::Denied,
+                                   u"a link of another user in a shared folder is not followed");
         }
         const auto link = ReadLink(attempt, path, static_cast<std::size_t>(status.st_size));
         if (!link) {
@@ -150,9 +179,9 @@ std::optional<mode_t> ReportedUmask() {
     return static_cast<mode_t>(std::strtoul(status.c_str() + line + 7, nullptr, 8));
 }
 
-// The permission bits a new file gets.
-mode_t NewFileMode(mode_t maskAtStart) {
-    return 0666 & ~ReportedUmask().value_or(maskAtStart);
+// The permission bits a new file gets: `bits` (0666 for an ordinary file) less the umask.
+mode_t NewFileMode(mode_t bits, mode_t maskAtStart) {
+    return bits & ~ReportedUmask().value_or(maskAtStart);
 }
 
 mode_t CurrentUmask() {
@@ -179,15 +208,49 @@ FileDone WriteFully(const FileAttempt& attempt, int fd, const Bytes& bytes) {
     return {};
 }
 
-// Gives the new file the old one's owner and permission bits. Only the superuser may always
-// give the owner back; anyone else keeps the file as theirs, which changes nothing for them.
-bool TakeOverAttributes(int fd, const std::optional<struct stat>& old, mode_t maskAtStart) {
-    if (!old) {
-        return ::fchmod(fd, NewFileMode(maskAtStart)) == 0;
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// What the file being replaced gives the new one: its status and its access list (the bytes
+// of its extended attribute, empty when it has none).
+struct OldFile {
+    struct stat status;
+    std::string accessList;
+};
+
+std::string AccessListOf(const std::string& path) {
+    std::string list(256, '\0');
+    for (;;) {
+        const ssize_t length = ::getxattr(path.c_str(), kAccessList, list.data(), list.size());
+        if (length >= 0) {
+            list.resize(static_cast<std::size_t>(length));
+            return list;
+        }
+        if (errno != ERANGE) {
+            return {};  // none, or a file system without access lists
+        }
+        list.resize(list.size() * 4);
     }
-    // When this is not allowed the file stays ours, with the same permission bits.
-    [[maybe_unused]] const int ownerKept = ::fchown(fd, old->st_uid, old->st_gid);
-    return ::fchmod(fd, old->st_mode & 0777) == 0;
+}
+
+// Gives the new file the old one's owner, group, permission bits and access list. Only the
+// superuser may always give the owner back; anyone else keeps the file as theirs, which changes
+// nothing for them, with the old group when they belong to it. The access list comes last: its
+// mask, which the group bits of the mode show, would otherwise open the group to what only the
+// list's named users had.
+bool TakeOverAttributes(int fd, const std::optional<OldFile>& old, mode_t newBits,
+                        mode_t maskAtStart) {
+    if (!old) {
+        return ::fchmod(fd, NewFileMode(newBits, maskAtStart)) == 0;
+    }
+    const struct stat& status = old->status;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+        [[maybe_unused]] const int groupKept = ::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    }
+    if (::fchmod(fd, status.st_mode & 0777) != 0) {
+        return false;
+    }
+    return old->accessList.empty() ||
+           ::fsetxattr(fd, kAccessList, old->accessList.data(), old->accessList.size(), 0) == 0;
 }
 
 // Makes the rename itself durable. A file system that cannot sync folders says EINVAL.
@@ -204,9 +267,9 @@ FileDone SyncFolder(const FileAttempt& attempt, const std::string& folder) {
 
 // The temporary file's content, attributes and flush, each step's error kept.
 FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& bytes,
-                       const std::optional<struct stat>& old, mode_t maskAtStart) {
+                       const std::optional<OldFile>& old, mode_t newBits, mode_t maskAtStart) {
     FileDone filled = WriteFully(attempt, fd.get(), bytes);
-    if (filled && !TakeOverAttributes(fd.get(), old, maskAtStart)) {
+    if (filled && !TakeOverAttributes(fd.get(), old, newBits, maskAtStart)) {
         filled = LastError(attempt);
     }
     if (filled && ::fsync(fd.get()) != 0) {
@@ -220,15 +283,17 @@ FileDone FillTemporary(const FileAttempt& attempt, Descriptor& fd, const Bytes& 
 }
 
 FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target,
-                           const Bytes& bytes, const std::optional<struct stat>& old,
+                           const Bytes& bytes, const std::optional<OldFile>& old, mode_t newBits,
                            mode_t maskAtStart) {
     const std::string folder = FolderOf(target);
-    std::string temporary = folder + "/.papirel-XXXXXX";
+    std::string temporary = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return LastError(attempt);
     }
-    FileDone replaced = FillTemporary(attempt, fd, bytes, old, maskAtStart);
+    // Held while the file is written: a start that cleans left-overs passes over it.
+    ::flock(fd.get(), LOCK_EX);
+    FileDone replaced = FillTemporary(attempt, fd, bytes, old, newBits, maskAtStart);
     if (replaced && ::rename(temporary.c_str(), target.c_str()) != 0) {
         replaced = LastError(attempt);
     }
@@ -239,22 +304,14 @@ FileDone ReplaceAtomically(const FileAttempt& attempt, const std::string& target
     return SyncFolder(attempt, folder);
 }
 
-}  // namespace
-
-PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
-
-FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
-    const FileAttempt attempt{FileOperation::Read, path};
+// The file that the attempt's path names in the end, links followed as FinalTarget does.
+FileResult<std::string> ResolvedPath(const FileAttempt& attempt) {
     const auto native = NativePath(attempt);
-    if (!native) {
-        return native.Error();
-    }
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    Descriptor fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
-        return LastError(attempt);
-    }
+    return native ? FinalTarget(attempt, *native) : native;
+}
+
+// The bytes of a file opened for reading, whose status is `status`.
+FileResult<Bytes> ReadOpened(const FileAttempt& attempt, int fd, const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
         return NotARegularFile(attempt, status);
     }
@@ -266,7 +323,7 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     bytes.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[kReadChunk];
     for (;;) {
-        const ssize_t count = ::read(fd.get(), chunk, sizeof chunk);
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -281,27 +338,73 @@ FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
     return bytes;
 }
 
+}  // namespace
+
+PosixFileSystem::PosixFileSystem() : maskAtStart_(CurrentUmask()) {}
+
+FileResult<Bytes> PosixFileSystem::ReadAll(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto target = ResolvedPath(attempt);
+    if (!target) {
+        return target.Error();
+    }
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    Descriptor fd(::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        return LastError(attempt);
+    }
+    return ReadOpened(attempt, fd.get(), status);
+}
+
 FileDone PosixFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    const auto target = ResolvedPath(attempt);
+    if (!target) {
+        return target.Error();
+    }
+    struct stat status {};
+    std::optional<OldFile> old;
+    if (::stat(target->c_str(), &status) == 0) {
+        if (const FileDone allowed = MayReplace(attempt, *target, status); !allowed) {
+            return allowed;
+        }
+        old = OldFile{status, AccessListOf(*target)};
+    } else if (errno != ENOENT) {
+        return LastError(attempt);
+    }
+    return ReplaceAtomically(attempt, *target, bytes, old, 0666, maskAtStart_);
+}
+
+FileResult<Bytes> PosixFileSystem::ReadPrivateFile(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    Descriptor fd(
+        ::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    struct stat status {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+        return LastError(attempt);
+    }
+    if (S_ISREG(status.st_mode) && status.st_uid != ::geteuid()) {
+        return attempt.Refused(FileFault::Denied, u"the file belongs to another user");
+    }
+    return ReadOpened(attempt, fd.get(), status);
+}
+
+FileDone PosixFileSystem::WritePrivateFile(const Text& path, const Bytes& bytes) {
     const FileAttempt attempt{FileOperation::Write, path};
     const auto native = NativePath(attempt);
     if (!native) {
         return native.Error();
     }
-    const auto target = FinalTarget(attempt, *native);
-    if (!target) {
-        return target.Error();
-    }
     struct stat status {};
-    std::optional<struct stat> old;
-    if (::stat(target->c_str(), &status) == 0) {
-        if (const FileDone allowed = MayReplace(attempt, *target, status); !allowed) {
-            return allowed;
-        }
-        old = status;
-    } else if (errno != ENOENT) {
-        return LastError(attempt);
+    if (::lstat(native->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+        return SystemError(attempt, EISDIR);
     }
-    return ReplaceAtomically(attempt, *target, bytes, old, maskAtStart_);
+    return ReplaceAtomically(attempt, *native, bytes, std::nullopt, 0600, maskAtStart_);
 }
 
 bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
@@ -310,18 +413,26 @@ bool PosixFileSystem::IsOrdinaryFile(const Text& path) {
         return false;
     }
     const std::string name = NameOf(*native);
-    struct stat status {};
-    return !name.empty() && name.front() != '.' && ::stat(native->c_str(), &status) == 0 &&
-           S_ISREG(status.st_mode);
+    return !name.empty() && name.front() != '.' && Stamp(path);
 }
 
 std::optional<std::uint64_t> PosixFileSystem::Size(const Text& path) {
-    const auto native = NativePath({FileOperation::Read, path});
+    const std::optional<FileStamp> stamp = Stamp(path);
+    return stamp ? std::optional(stamp->size) : std::nullopt;
+}
+
+std::optional<FileStamp> PosixFileSystem::Stamp(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto target = ResolvedPath(attempt);
     struct stat status {};
-    if (!native || ::stat(native->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (!target || ::stat(target->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(status.st_size);
+    constexpr std::int64_t kNanoseconds = 1000000000;
+    return FileStamp{
+        static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::uint64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanoseconds + status.st_mtim.tv_nsec};
 }
 
 FileDone PosixFileSystem::Remove(const Text& path) {
@@ -348,6 +459,49 @@ FileDone PosixFileSystem::RenameWithoutReplacing(const Text& from, const Text& t
         return LastError(attempt);
     }
     return {};
+}
+
+namespace {
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + 6 && name.starts_with(kTemporaryPrefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kTemporaryPrefix.size()),
+                       name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// A temporary file of ours that no save holds: this user's regular file, old enough, unlocked.
+bool IsLeftover(int folderFd, const char* name) {
+    Descriptor fd(::openat(folderFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    return fd.get() >= 0 && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_uid == ::geteuid() &&
+           status.st_mtime + kLeftoverSeconds < std::time(nullptr) &&
+           ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace
+
+void PosixFileSystem::RemoveLeftovers(const Text& folder) {
+    const auto native = NativePath({FileOperation::Remove, folder});
+    if (!native) {
+        return;
+    }
+    const int folderFd = ::open(native->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(folderFd);
+    if (entries == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (IsTemporaryName(entry->d_name) && IsLeftover(folderFd, entry->d_name)) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 bool PosixFileSystem::IsWritableFolder(const Text& folder) {

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-ThreadBackgroundWriter::ThreadBackgroundWriter(FileSystem& files)
-    : files_(files), thread_([this] { Run(); }) {}
+ThreadBackgroundWriter::ThreadBackgroundWriter(FileSystem& files, Log& log, char16_t separator)
+    : writes_(files, log, separator), thread_([this] { Run(); }) {}
 
 ThreadBackgroundWriter::~ThreadBackgroundWriter() {
     {
@@ -17,13 +17,14 @@ ThreadBackgroundWriter::~ThreadBackgroundWriter() {
     thread_.join();
 }
 
-void ThreadBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding) {
+void ThreadBackgroundWriter::Write(const Text& path, Text text, TextEncoding encoding,
+                                   Bytes after) {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(queue_, [&](const Request& waiting) {
             return waiting.path == path && waiting.text.has_value();
         });
-        queue_.push_back(Request{path, std::move(text), encoding});
+        queue_.push_back(Request{path, std::move(text), encoding, std::move(after)});
     }
     wake_.notify_one();
 }
@@ -39,6 +40,12 @@ void ThreadBackgroundWriter::Remove(const Text& path) {
 void ThreadBackgroundWriter::Finish() {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return queue_.empty() && !busy_; });
+}
+
+FileDone ThreadBackgroundWriter::WriteNow(const Text& path, const Text& text, TextEncoding encoding,
+                                          const Bytes& after) {
+    Finish();
+    return writes_.Write(path, EncodeText(text, encoding) + after);
 }
 
 void ThreadBackgroundWriter::Run() {
@@ -62,12 +69,12 @@ void ThreadBackgroundWriter::Run() {
 }
 
 void ThreadBackgroundWriter::Carry(const Request& request) {
-    // Failures go unreported: a later request or a real save makes the copy good.
+    // Failures are only logged: a later request or a real save makes the copy good.
     if (request.text) {
-        static_cast<void>(
-            files_.WriteAll(request.path, EncodeText(*request.text, request.encoding)));
+        static_cast<void>(writes_.Write(
+            request.path, EncodeText(*request.text, request.encoding) + request.after));
     } else {
-        static_cast<void>(files_.Remove(request.path));
+        static_cast<void>(writes_.Remove(request.path));
     }
 }
 

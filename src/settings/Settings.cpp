@@ -1,5 +1,6 @@
 #include "settings/Settings.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "helpers/NumberRules.h"
@@ -40,11 +41,15 @@ void LoadCaption(const IniAccess& ini, SettingsTargets targets) {
     targets.app.SetTitle(targets.window.Caption());
 }
 
+// A window narrower or lower than one inch can hardly be seen or grabbed, and one of no size at
+// all is never shown: a stored size below this gives this size, which the end writes back.
+constexpr double kSmallestSide = 1440;
+
 void LoadPlacement(const IniAccess& ini, platform::Window& window) {
     window.SetTop(ReadNumber(ini, u"Fiche_top", u"2970", 2970));
     window.SetLeft(ReadNumber(ini, u"Fiche_Left", u"3015", 3015));
-    window.SetWidth(ReadNumber(ini, u"Fiche_width", u"6840", 6840));
-    window.SetHeight(ReadNumber(ini, u"Fiche_Height", u"5190", 5190));
+    window.SetWidth(std::max(ReadNumber(ini, u"Fiche_width", u"6840", 6840), kSmallestSide));
+    window.SetHeight(std::max(ReadNumber(ini, u"Fiche_Height", u"5190", 5190), kSmallestSide));
     if (const auto state = helpers::RoundTo16Bits(ReadNumber(ini, u"Fiche_State", u"0", 0))) {
         window.SetWindowState(*state);
     }

@@ -22,6 +22,10 @@ APP_LOG="$E2E_DIR.log"
 # Each Qt message starts with its kind, so that a warning can be told from other lines.
 export QT_MESSAGE_PATTERN='%{type}: %{if-category}%{category}: %{endif}%{message}'
 
+# Where the program puts a text that no other folder takes at the end: the test's own, never the
+# home folder of whoever runs the tests. Another user's run takes its own home folder's.
+export XDG_STATE_HOME="$E2E_DIR.state"
+
 # Lines the program may print (extended regular expressions, matched against whole lines).
 # Every other line of its output fails the test. Keep the list short and say why each stands.
 ALLOWED_OUTPUT=(
@@ -41,13 +45,15 @@ fail() {
 }
 
 # For a test that provokes a failure on purpose: fails unless the program has printed, in all,
-# $2 lines matching the extended regular expression $1 (whole lines), and lets it print them.
+# $2 lines matching the extended regular expression $1 (whole lines), or between $2 and $3 when
+# a background write may or may not have met the failure first, and lets it print them.
 expect_output() {
-    local pattern=$1 wanted=$2 count
+    local pattern=$1 wanted=$2 most=${3:-$2} count
     allow_output "$pattern"
     count=$(grep -cE "^($pattern)\$" "$APP_LOG" || true)
-    [ "$count" -eq "$wanted" ] ||
-        fail "the program printed $count lines, not $wanted, matching: $pattern"
+    if [ "$count" -lt "$wanted" ] || [ "$count" -gt "$most" ]; then
+        fail "the program printed $count lines, not $wanted to $most, matching: $pattern"
+    fi
 }
 
 # The line the program's log holds when an operation ($1: reading, writing, creating the folder)
@@ -97,7 +103,7 @@ cleanup() {
             cat "$APP_LOG" >&2
         fi
     fi
-    rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"*
+    rm -rf "$E2E_DIR" "$APP_LOG" "$E2E_DIR.display" "$E2E_DIR.runtime"* "$E2E_DIR.state"
     return "$result"
 }
 trap 'cleanup || exit 1' EXIT
@@ -186,7 +192,7 @@ launch_papirel() {
         # shellcheck disable=SC2086 # run_env holds several words
         runuser -u "$run_as" -- env DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
             XDG_RUNTIME_DIR="$runtime" QT_MESSAGE_PATTERN="$QT_MESSAGE_PATTERN" \
-            env ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
+            env -u XDG_STATE_HOME ${run_env:-} HOME="${run_home:-/tmp}" "$exe" >>"$APP_LOG" 2>&1 &
     else
         "$exe" >>"$APP_LOG" 2>&1 &
     fi
@@ -205,6 +211,19 @@ start_papirel() {
         sleep 0.1
     done
     [ -n "$WID" ] || fail "the window \"$title\" did not appear"
+    sleep 0.5
+    xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
+    sleep 0.2
+}
+
+# Starts the copy of papirel as launch_papirel does when it shows $1 message boxes (named
+# "papirel") before its main window: presses Enter on each, then waits for the main window as
+# start_papirel does. A killed run's window id may come back for a box: no main window is known.
+start_papirel_past_boxes() {
+    WID=""
+    launch_papirel
+    dismiss_boxes papirel "$1"
+    WID=$(wait_window_named Papirel 150)
     sleep 0.5
     xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
     sleep 0.2

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A recovery copy that is empty, damaged or larger than any note is not loaded: the note file
-# is, untouched, and the copy is renamed aside with its bytes, never deleted.
+# is, untouched, and the copy is renamed aside with its bytes, never deleted, which the log says.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 start_display
@@ -23,4 +23,9 @@ for case in empty damaged huge; do
     cmp -s "$E2E_DIR.copy" "$RECOVERY.damaged" || fail "$case: the copy was not kept aside whole"
     rm -f "$E2E_DIR.copy"
 done
+set_aside() {
+    file_failure reading '\.papirel\.txt\.recovery' "$1: set aside"
+}
+expect_output "$(set_aside "damaged, empty, unreadable or not the user's own")" 2
+expect_output "$(set_aside 'larger than the 256 MiB a note may hold')" 1
 echo "bad recovery copies: ok"

@@ -77,21 +77,27 @@ keys F3
 mv "$E2E_DIR.new-note-y" "$E2E_DIR.old-note"
 wait_for 50 cmp -s "$E2E_DIR.old-note" "$NOTE" || fail "read-only note: F3 did not retry once allowed"
 
-echo "-- the end on a full file system: every message, the old files whole"
+echo "-- the end on a full file system: every message, the old files whole, the text elsewhere"
 type_text "z"
 dd if=/dev/zero of="$E2E_DIR/filler" bs=4k 2>/dev/null || true
 keys alt+q
-dismiss_boxes papirel 14
+dismiss_boxes papirel 15
 wait_exit 15
 expect_note "$E2E_DIR.old-note" "full disk at the end"
 cmp -s "$E2E_DIR.old-ini" "$INI" || fail "full disk at the end: the settings file changed"
 expect_output "$(file_failure writing 'papirel\.ini' "$NO_SPACE")" 13
 expect_output "$(file_failure writing 'papirel\.txt' "$NO_SPACE")" 2
-rm -f "$E2E_DIR/filler"
+# Once per refusal: the end's, or a background copy's that met the full disk before it.
+expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$NO_SPACE")" 1 2
+kept=("$XDG_STATE_HOME"/papirel/papirel.txt.*)
+{ printf 'xyz'; tail -c +3 "$E2E_DIR.old-note"; } | cmp -s - "${kept[0]}" ||
+    fail "full disk at the end: the text was not kept in the state folder"
+rm -f "$E2E_DIR/filler" "${kept[@]}"
 
 echo "-- a write cut short by a file-size limit"
 ulimit -S -f 100
-start_papirel Papirel
+# The home folder is the last that may take the text at the end: the test's own here.
+HOME=$XDG_STATE_HOME start_papirel Papirel
 ulimit -S -f unlimited
 type_text "w"
 keys F3
@@ -100,9 +106,17 @@ expect_note "$E2E_DIR.old-note" "file-size limit"
 kill -0 "$APP_PID" 2>/dev/null || fail "the program died of the file-size limit"
 too_large='File too large \(code 27\)'
 expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 1
+# Nothing can take the text: the window stays for it once, and the second Quit ends.
+keys alt+q
+dismiss_boxes papirel 2
+sleep 1
+kill -0 "$APP_PID" 2>/dev/null || fail "file-size limit at the end: the text was lost"
 keys alt+q
 dismiss_boxes papirel 1
 wait_exit 15
 expect_note "$E2E_DIR.old-note" "file-size limit at the end"
-expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 2
+expect_output "$(file_failure writing 'papirel\.txt' "$too_large")" 3
+# The same refusal of the copy, logged once in this run.
+expect_output "$(file_failure writing '\.papirel\.txt\.recovery' "$too_large")" 1
+expect_output "$(file_failure writing 'papirel\.txt\.[-_0-9]*' "$too_large")" 4
 echo "disk faults: ok"

@@ -10,6 +10,7 @@
 
 #include "platform/memory/MemoryClock.h"
 #include "platform/memory/MemoryInstanceLock.h"
+#include "platform/memory/MemoryServices.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtInstanceLock.h"
 
@@ -101,7 +102,7 @@ protected:
     // A lock as another run of the program would hold it.
     std::unique_ptr<platform::InstanceLock> NewRun() {
         if (GetParam()) {
-            return std::make_unique<platform::qt::QtInstanceLock>();
+            return std::make_unique<platform::qt::QtInstanceLock>(log);
         }
         auto lock = std::make_unique<platform::memory::MemoryInstanceLock>();
         lock->ShareClaimsWith(memoryClaims);
@@ -111,6 +112,7 @@ protected:
     std::string runtime;
     QByteArray previous;
     platform::memory::MemoryInstanceLock memoryClaims;
+    platform::memory::MemoryLog log;
 };
 
 TEST_P(InstanceLockContract, OneRunPerFolderTheSecondRaisesTheFirstAndAnEndedRunFreesIt) {
@@ -131,6 +133,38 @@ TEST_P(InstanceLockContract, OneRunPerFolderTheSecondRaisesTheFirstAndAnEndedRun
     first.reset();
     auto third = NewRun();
     EXPECT_TRUE(third->Claim(folder)) << "a run that ended, however, holds nothing";
+}
+
+// A runtime folder that others may write could hold or fake the lock: the lock goes to the next
+// private place, the log says so, and the lock's files go with the run that made them.
+TEST_P(InstanceLockContract, ARuntimeFolderOthersMayWriteIsPassedOverAndTheFilesGoAtTheEnd) {
+    if (!GetParam()) {
+        GTEST_SKIP() << "the in-memory lock keeps no files";
+    }
+    ASSERT_EQ(::chmod(runtime.c_str(), 0777), 0);
+    const std::string fallback = "/tmp/papirel-" + std::to_string(::getuid());
+    const auto ours = [&] {
+        int count = 0;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(fallback, ignored)) {
+            count += entry.path().filename().string().starts_with("papirel-") ? 1 : 0;
+        }
+        return count;
+    };
+    const int before = ours();
+    {
+        auto first = NewRun();
+        ASSERT_TRUE(first->Claim(u"/opt/notes/"));
+        EXPECT_FALSE(NewRun()->Claim(u"/opt/notes/")) << "still one run per folder";
+        EXPECT_EQ(ours(), before + 2) << "the lock and its socket";
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_EQ(log.lines.front(), u"creating the folder \"" +
+                                         platform::Text(runtime.begin(), runtime.end()) +
+                                         u"\" failed: not this user's alone: the lock is kept "
+                                         u"elsewhere");
+    }
+    EXPECT_EQ(ours(), before) << "nothing left behind";
+    EXPECT_EQ(fs::status(runtime).permissions(), fs::perms::all) << "the folder is left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(QtAndInMemory, InstanceLockContract, testing::Bool(),

@@ -117,13 +117,24 @@ void Feuille1Window::ScreensChanged() {
 }
 
 void Feuille1Window::closeEvent(QCloseEvent* event) {
-    // Unloading is never refused, and runs once however many ways it is asked for.
+    // Unloading runs once however many ways it is asked for, and is refused only when the
+    // logic keeps the window so that a text saved nowhere can still be copied.
     if (!unloading_) {
         unloading_ = true;
         std::int16_t cancel = 0;
         logic_.Form_Unload(cancel);
+        if (cancel != 0) {
+            unloading_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
+}
+
+void Feuille1Window::CloseForSystem() {
+    logic_.SystemEnds();
+    close();
 }
 
 void Feuille1Window::setVisible(bool visible) {

@@ -25,6 +25,10 @@ public:
     // Raises the initialise and load events: the start-up sequence, which shows the window.
     void Start();
 
+    // A termination signal or the session's end: the shutdown sequence runs and the program
+    // ends, whatever it could save.
+    void CloseForSystem();
+
     // True once the window was unloaded: the shutdown sequence has run and the program ends.
     bool Unloaded() const { return unloading_; }
     // An unloaded window never shows again, whatever the code that was running when the

@@ -83,12 +83,13 @@ void Feuille1Window::WireEvents() {
     };
     commandeQuitter_.onClick = [this] { logic_.Commande_quitter_Click(); };
     commandeCopyright_.onClick = [this] { logic_.Commande_Copyright_Click(); };
-    // Unloading is never refused, and runs once however many ways it is asked for.
-    form_.onUnload = [this] {
+    // Unloading runs once however many ways it is asked for, and is refused only when the
+    // logic keeps the window so that a text saved nowhere can still be copied.
+    form_.onUnload = [this](std::int16_t& cancel) {
         if (!unloading_) {
             unloading_ = true;
-            std::int16_t cancel = 0;
             logic_.Form_Unload(cancel);
+            unloading_ = cancel == 0;
         }
     };
     form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -161,6 +162,7 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
         case WM_ENDSESSION:
             // The session ends once this returns: the shutdown sequence runs now, as for Quit.
             if (wParam != FALSE) {
+                logic_.SystemEnds();
                 form_.Unload();
             }
             return true;

@@ -5,6 +5,7 @@
 
 #include "platform/BackgroundWriter.h"
 #include "platform/FileSystem.h"
+#include "platform/LoggedWrites.h"
 
 namespace platform::memory {
 
@@ -12,11 +13,15 @@ namespace platform::memory {
 // Finish, which runs them all as the real writer's wait does.
 class MemoryBackgroundWriter : public BackgroundWriter {
 public:
-    explicit MemoryBackgroundWriter(FileSystem& files) : files_(files) {}
+    // Paths are parted by "/".
+    MemoryBackgroundWriter(FileSystem& files, Log& log) : writes_(files, log, u'/') {}
 
-    void Write(const Text& path, Text text, TextEncoding encoding) override;
+    using BackgroundWriter::Write;
+    void Write(const Text& path, Text text, TextEncoding encoding, Bytes after) override;
     void Remove(const Text& path) override;
     void Finish() override;
+    FileDone WriteNow(const Text& path, const Text& text, TextEncoding encoding,
+                      const Bytes& after) override;
 
     // Runs the waiting requests, oldest first.
     void RunPending();
@@ -30,9 +35,10 @@ private:
         Text path;
         std::optional<Text> text;  // nothing: remove the file
         TextEncoding encoding = TextEncoding::Windows1252;
+        Bytes after = Bytes();
     };
 
-    FileSystem& files_;
+    LoggedWrites writes_;
     std::deque<Request> queue_;
 };
 

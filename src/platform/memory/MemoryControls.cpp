@@ -123,7 +123,11 @@ void MemoryWindow::Unload() {
         return;
     }
     if (onUnload) {
-        onUnload();
+        std::int16_t cancel = 0;
+        onUnload(cancel);
+        if (cancel != 0) {
+            return;
+        }
     }
     loaded = false;
     visible = false;

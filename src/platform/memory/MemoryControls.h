@@ -143,8 +143,9 @@ public:
     // Runs while the window is shown modal; the modal display ends when it returns or
     // when it unloads the window.
     std::function<void()> whileModal;
-    // Raised by Unload before the window is gone, as the toolkit's unload event.
-    std::function<void()> onUnload;
+    // Raised by Unload before the window is gone, as the toolkit's unload event; a handler that
+    // sets Cancel keeps the window loaded and shown.
+    std::function<void(std::int16_t& Cancel)> onUnload;
     // The item the user picks in the next popup menus; nothing closes them without a choice.
     std::optional<int> popupChoice;
     // The items of each popup menu shown, as they stood when it opened.

@@ -1,5 +1,7 @@
 #include "platform/memory/MemoryServices.h"
 
+#include <new>
+
 namespace platform::memory {
 
 namespace {
@@ -27,6 +29,7 @@ constexpr Reason kNotAFolder{FileFault::NotFound, 20, u"Not a directory"};
 constexpr Reason kIsAFolder{FileFault::NotAFile, 21, u"Is a directory"};
 constexpr Reason kNoSpace{FileFault::NoSpace, 28, u"No space left on device"};
 constexpr Reason kReadOnlyMount{FileFault::ReadOnlyFileSystem, 30, u"Read-only file system"};
+constexpr Reason kLinkNotFollowed{FileFault::Other, 40, u"Too many levels of symbolic links"};
 
 FileError Failed(const FileAttempt& attempt, const Reason& reason) {
     return attempt.Failed(reason.fault, reason.code, Text(reason.words));
@@ -86,6 +89,9 @@ FileResult<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
     if (unreadable.contains(path)) {
         return Failed(attempt, kPermissionDenied);
     }
+    if (exhausting.contains(path)) {
+        throw std::bad_alloc();
+    }
     if (directories.contains(path)) {
         return Failed(attempt, kIsAFolder);
     }
@@ -115,6 +121,29 @@ FileDone MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     return {};
 }
 
+FileResult<Bytes> MemoryFileSystem::ReadPrivateFile(const Text& path) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    if (links.contains(path)) {
+        return Failed(attempt, kLinkNotFollowed);
+    }
+    if (othersFiles.contains(path) && files.contains(path)) {
+        return attempt.Refused(FileFault::Denied, u"the file belongs to another user");
+    }
+    return ReadAll(path);
+}
+
+FileDone MemoryFileSystem::WritePrivateFile(const Text& path, const Bytes& bytes) {
+    const bool readOnly = readOnlyFiles.erase(path) > 0;
+    const FileDone written = WriteAll(path, bytes);
+    if (written) {
+        links.erase(path);
+        othersFiles.erase(path);
+    } else if (readOnly) {
+        readOnlyFiles.insert(path);
+    }
+    return written;
+}
+
 bool MemoryFileSystem::IsOrdinaryFile(const Text& path) {
     const Text name = NameOf(path);
     return files.contains(path) && !name.empty() && name.front() != u'.';
@@ -127,6 +156,16 @@ std::optional<std::uint64_t> MemoryFileSystem::Size(const Text& path) {
     }
     const auto claimed = claimedSizes.find(path);
     return claimed == claimedSizes.end() ? found->second.size() : claimed->second;
+}
+
+std::optional<FileStamp> MemoryFileSystem::Stamp(const Text& path) {
+    const std::optional<std::uint64_t> size = Size(path);
+    if (!size) {
+        return std::nullopt;
+    }
+    const auto written = writes.find(path);
+    return FileStamp{0, std::hash<Bytes>{}(files.at(path)), *size,
+                     written == writes.end() ? 0 : written->second};
 }
 
 FileDone MemoryFileSystem::Remove(const Text& path) {
@@ -166,6 +205,15 @@ FileDone MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& 
         claimedSizes[to] = claimed.mapped();
     }
     return {};
+}
+
+void MemoryFileSystem::RemoveLeftovers(const Text& folder) {
+    const Text name = WithoutClosingSeparator(folder);
+    std::erase_if(files, [&](const auto& file) {
+        const Text& path = file.first;
+        return FolderOf(path) == name && NameOf(path).starts_with(u".papirel-") &&
+               !othersFiles.contains(path) && !links.contains(path);
+    });
 }
 
 bool MemoryFileSystem::IsWritableFolder(const Text& folder) {

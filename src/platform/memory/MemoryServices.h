@@ -109,10 +109,20 @@ class MemoryFileSystem : public FileSystem {
 public:
     FileResult<Bytes> ReadAll(const Text& path) override;
     FileDone WriteAll(const Text& path, const Bytes& bytes) override;
+    // Refuses the paths in `links` and `othersFiles`, as the real systems refuse a link and a
+    // file of another owner.
+    FileResult<Bytes> ReadPrivateFile(const Text& path) override;
+    // Replaces a read-only file, a link or another's file too, as a rename over it does.
+    FileDone WritePrivateFile(const Text& path, const Bytes& bytes) override;
     bool IsOrdinaryFile(const Text& path) override;
     std::optional<std::uint64_t> Size(const Text& path) override;
+    // The file number stands for the bytes and the time for the count of writes, so that a
+    // test that puts other bytes in place changes the stamp as another program would.
+    std::optional<FileStamp> Stamp(const Text& path) override;
     FileDone Remove(const Text& path) override;
     FileDone RenameWithoutReplacing(const Text& from, const Text& to) override;
+    // The files of the folder named ".papirel-" and more, but another user's or a link.
+    void RemoveLeftovers(const Text& folder) override;
     bool IsWritableFolder(const Text& folder) override;
     // A missing folder is made when the nearest folder above it that exists is writable; the
     // folders made join `directories` and leave `missingFolders`.
@@ -132,6 +142,11 @@ public:
     std::set<Text> fullFolders;
     std::set<Text> readOnlyMounts;
     std::map<Text, int> writes;
+    // Files whose reading takes more memory than there is: ReadAll throws std::bad_alloc.
+    std::set<Text> exhausting;
+    // Files that are links, and files that belong to another user.
+    std::set<Text> links;
+    std::set<Text> othersFiles;
 };
 
 // Keeps what the program logs, for the tests to read.
@@ -160,6 +175,7 @@ public:
     std::uint32_t GetVersion() override { return version; }
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override { return today; }
+    DateTime LocalTime() override { return localTime; }
     Text DateSeparator() override { return dateSeparator; }
     Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;
@@ -167,6 +183,7 @@ public:
     int initialisations = 0;
     std::uint32_t version = 6 | (1 << 8);
     Date today{13, 12, 2026};
+    DateTime localTime{{13, 12, 2026}, 14, 30, 5};
     Text dateSeparator = u"/";
     int shellResult = 42;
     struct ShellCall {
@@ -188,11 +205,12 @@ struct MemoryPlatform {
     MemoryFileSystem files;
     MemoryOperatingSystem os;
     MemoryClock clock;
-    MemoryBackgroundWriter writer{files};
+    // Before the writer, which logs into it until it is gone.
+    MemoryLog log;
+    MemoryBackgroundWriter writer{files, log};
     MemoryInstanceLock instances;
 
     MemoryEnvironment environment;
-    MemoryLog log;
 
     Services services() {
         return Services{app, screen, clipboard, messages,  keys,        fonts, files,

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/QtText.h"
 
@@ -27,21 +28,61 @@ namespace {
 constexpr int kConnectMilliseconds = 2000;
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 
-// A folder only this user may enter: $XDG_RUNTIME_DIR when set, else one of our own in /tmp,
-// which must be ours and closed to others, so that nobody else can hold or fake our lock.
-QString RuntimeFolder() {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
-        return QString::fromLocal8Bit(runtime);
-    }
-    const QByteArray own = QByteArray("/tmp/papirel-") + QByteArray::number(::getuid());
-    ::mkdir(own.constData(), 0700);
+// A folder of this user's that nobody else may write into, no link: a lock and a socket there
+// cannot be taken, removed or faked by anyone else.
+bool IsPrivateFolder(const QByteArray& folder) {
     struct stat status {};
-    if (::lstat(own.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_uid != ::getuid() || (status.st_mode & 0077) != 0) {
-        return {};
+    return ::lstat(folder.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 0022) == 0;
+}
+
+// An absolute folder named by the variable, or nothing.
+QByteArray AbsoluteVariable(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.startsWith('/') ? value : QByteArray();
+}
+
+// The places the lock may live, best first: the session's runtime folder, one of our own in
+// /tmp, then the user's cache folder ($XDG_CACHE_HOME, else ~/.cache). Our own folders are made
+// open to this user alone when missing.
+std::vector<QByteArray> LockFolders() {
+    std::vector<QByteArray> folders;
+    if (const QByteArray runtime = AbsoluteVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
+        folders.push_back(runtime);
     }
-    return QString::fromLocal8Bit(own);
+    folders.push_back(QByteArray("/tmp/papirel-") + QByteArray::number(::getuid()));
+    QByteArray cache = AbsoluteVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() && !AbsoluteVariable("HOME").isEmpty()) {
+        cache = AbsoluteVariable("HOME") + "/.cache";
+    }
+    if (!cache.isEmpty()) {
+        folders.push_back(cache + "/papirel");
+    }
+    return folders;
+}
+
+// The first place that is this user's alone; each place passed over is logged, and so is a run
+// that finds none, which then holds no lock.
+QString LockFolder(Log& log) {
+    const std::vector<QByteArray> folders = LockFolders();
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const QByteArray& folder = folders[i];
+        if (i > 0) {
+            QDir().mkpath(QString::fromLocal8Bit(folder.left(folder.lastIndexOf('/'))));
+            ::mkdir(folder.constData(), 0700);
+        }
+        if (IsPrivateFolder(folder)) {
+            return QString::fromLocal8Bit(folder);
+        }
+        const bool last = i + 1 == folders.size();
+        log.FileFailure(
+            FileAttempt{FileOperation::CreateFolder, ToText(QString::fromLocal8Bit(folder))}
+                .Refused(FileFault::Denied,
+                         last ? u"no folder of this user's alone: this run holds no "
+                                u"lock, and a second copy could run beside it"
+                              : u"not this user's alone: the lock is kept elsewhere"));
+    }
+    return {};
 }
 
 // The same folder reached through another path (a link, "..") gives the same name.
@@ -69,35 +110,58 @@ sockaddr* Generic(sockaddr_un& address) {
     return reinterpret_cast<sockaddr*>(&address);
 }
 
+// Whether `fd` is still the file at `path`: the holder that just ended may have removed it.
+bool StillAt(int fd, const QByteArray& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 }  // namespace
 
+// The holder removes its socket and its lock file before it lets the lock go, so that they do
+// not pile up; a later start that opened the lock file meanwhile sees it gone and opens anew.
 QtInstanceLock::~QtInstanceLock() {
     if (listenFd_ >= 0) {
+        ::unlink(socketPath_.constData());
         ::close(listenFd_);
     }
     if (lockFd_ >= 0) {
+        ::unlink(lockPath_.constData());
         ::close(lockFd_);
     }
 }
 
 bool QtInstanceLock::Claim(const Text& folder) {
-    const QString runtime = RuntimeFolder();
-    if (runtime.isEmpty()) {
-        return true;  // nowhere safe to keep a lock: better two copies than none
+    const QString place = LockFolder(log_);
+    if (place.isEmpty()) {
+        return true;  // nowhere safe to keep a lock, which the log says: better two copies than
+                      // none
     }
-    const QString base = runtime + QLatin1Char('/') + NameOf(folder);
+    const QString base = place + QLatin1Char('/') + NameOf(folder);
     const QByteArray lockPath = (base + QStringLiteral(".lock")).toLocal8Bit();
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
+    constexpr int kMostAttempts = 10;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const int fd =
+            ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            return true;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            AskHolderToRaise(base + QStringLiteral(".socket"));
+            return false;
+        }
+        if (!StillAt(fd, lockPath)) {
+            ::close(fd);
+            continue;
+        }
+        lockFd_ = fd;
+        lockPath_ = lockPath;
+        Listen(base + QStringLiteral(".socket"));
         return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        AskHolderToRaise(base + QStringLiteral(".socket"));
-        return false;
-    }
-    lockFd_ = fd;
-    Listen(base + QStringLiteral(".socket"));
     return true;
 }
 
@@ -119,6 +183,7 @@ void QtInstanceLock::Listen(const QString& name) {
         return;
     }
     listenFd_ = fd;
+    socketPath_ = path;
     auto* incoming = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, this);
     connect(incoming, &QSocketNotifier::activated, this, [this] { Accept(); });
 }

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include "platform/InstanceLock.h"
+#include "platform/Log.h"
 
 namespace platform::qt {
 
-// The claim is an flock on a file of the user's runtime folder named after the note folder:
+// The claim is an flock on a file named after the note folder, in a folder of this user's that
+// nobody else may write (the runtime folder, else /tmp/papirel-<uid>, else the cache folder):
 // the kernel lets it go when the process ends, however it ends, so a killed copy never
 // blocks. The holder listens on a local socket beside it, through which a later start asks
 // for the window. The socket is a plain Unix one: Qt's network module, with the libraries it
@@ -16,7 +18,8 @@ class QtInstanceLock : public QObject, public InstanceLock {
     Q_OBJECT
 
 public:
-    QtInstanceLock() = default;
+    // Where the lock cannot be kept as it should, `log` is told.
+    explicit QtInstanceLock(Log& log) : log_(log) {}
     ~QtInstanceLock() override;
     QtInstanceLock(const QtInstanceLock&) = delete;
     QtInstanceLock& operator=(const QtInstanceLock&) = delete;
@@ -30,8 +33,11 @@ private:
     void Serve(int peer);
     static void AskHolderToRaise(const QString& name);
 
+    Log& log_;
     int lockFd_ = -1;
     int listenFd_ = -1;
+    QByteArray lockPath_;
+    QByteArray socketPath_;
     std::function<void()> raise_ = [] {};
 };
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -157,6 +158,14 @@ int QtOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, co
 Date QtOperatingSystem::Today() {
     const QDate today = QDate::currentDate();
     return Date{today.day(), today.month(), today.year()};
+}
+
+DateTime QtOperatingSystem::LocalTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return DateTime{Date{date.day(), date.month(), date.year()}, time.hour(), time.minute(),
+                    time.second()};
 }
 
 Text QtOperatingSystem::DateSeparator() {

@@ -24,6 +24,7 @@ public:
     // operation other than "open".
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override;
+    DateTime LocalTime() override;
     Text DateSeparator() override;
     Text UpperCase(Text text) override;
     Text LowerCase(const Text& text) override;

@@ -17,7 +17,7 @@ namespace platform::qt {
 // Services bundle. Lives as long as the QApplication.
 struct QtPlatform {
     explicit QtPlatform(FileSystem& fileSystem)
-        : messages(app), files(fileSystem), writer(fileSystem) {}
+        : messages(app), files(fileSystem), writer(fileSystem, log, u'/'), instances(log) {}
 
     QtApplication app;
     QtScreen screen;
@@ -28,11 +28,12 @@ struct QtPlatform {
     FileSystem& files;
     QtOperatingSystem os;
     QtClock clock;
+    // Before the writer, which logs into it until it is gone.
+    QtLog log;
     ThreadBackgroundWriter writer;
     QtInstanceLock instances;
 
     PosixEnvironment environment;
-    QtLog log;
 
     Services services() {
         return Services{app, screen, clipboard, messages,  keys,        fonts, files,

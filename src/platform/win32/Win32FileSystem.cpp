@@ -215,28 +215,13 @@ FileDone ReplaceAtomically(const FileAttempt& attempt, const std::wstring& targe
     return replaced;
 }
 
-}  // namespace
-
-FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
-    const FileAttempt attempt{FileOperation::Read, path};
-    const auto native = NativePath(attempt);
-    if (!native) {
-        return native.Error();
-    }
-    Handle file(::CreateFileW(native->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
-        // Windows refuses to open a folder as a file with "access denied": say what it is.
-        const FileError refused = LastError(attempt);
-        const auto attributes = AttributesOf(*native);
-        const bool folder = attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        return folder ? IsAFolder(attempt) : refused;
-    }
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK) {
+// The bytes of a file opened for reading.
+FileResult<Bytes> ReadOpened(const FileAttempt& attempt, HANDLE file) {
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
         return attempt.Refused(FileFault::NotAFile, u"a device, not a file on disk");
     }
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file.get(), &size)) {
+    if (!::GetFileSizeEx(file, &size)) {
         return LastError(attempt);
     }
     Bytes bytes(static_cast<std::size_t>(size.QuadPart), '\0');
@@ -252,7 +237,7 @@ FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
                 ? kReadChunk
                 : static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, kReadChunk * 16));
         DWORD count = 0;
-        if (!::ReadFile(file.get(), into, wanted, &count, nullptr)) {
+        if (!::ReadFile(file, into, wanted, &count, nullptr)) {
             return LastError(attempt);
         }
         if (count == 0) {
@@ -265,6 +250,42 @@ FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+}  // namespace
+
+FileResult<Bytes> Win32FileSystem::ReadAll(const Text& path) {
+    return ReadWithFlags(path, FILE_ATTRIBUTE_NORMAL);
+}
+
+// A link opened as itself (FILE_FLAG_OPEN_REPARSE_POINT) is refused: the program's own hidden
+// files are never links.
+FileResult<Bytes> Win32FileSystem::ReadPrivateFile(const Text& path) {
+    return ReadWithFlags(path, FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+FileResult<Bytes> Win32FileSystem::ReadWithFlags(const Text& path, DWORD flags) {
+    const FileAttempt attempt{FileOperation::Read, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    Handle file(::CreateFileW(native->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              flags, nullptr));
+    if (!file.Valid()) {
+        // Windows refuses to open a folder as a file with "access denied": say what it is.
+        const FileError refused = LastError(attempt);
+        const auto attributes = AttributesOf(*native);
+        const bool folder = attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        return folder ? IsAFolder(attempt) : refused;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if ((flags & FILE_FLAG_OPEN_REPARSE_POINT) != 0 &&
+        (!::GetFileInformationByHandle(file.get(), &information) ||
+         (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)) {
+        return attempt.Refused(FileFault::NotAFile, u"a link, not the program's own file");
+    }
+    return ReadOpened(attempt, file.get());
 }
 
 FileDone Win32FileSystem::WriteAll(const Text& path, const Bytes& bytes) {
@@ -293,6 +314,23 @@ FileDone Win32FileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     return ReplaceAtomically(attempt, *target, bytes, old);
 }
 
+// The name itself is replaced, a link included; the new file takes the access list the folder
+// gives it, as the program's other new files do.
+FileDone Win32FileSystem::WritePrivateFile(const Text& path, const Bytes& bytes) {
+    const FileAttempt attempt{FileOperation::Write, path};
+    const auto native = NativePath(attempt);
+    if (!native) {
+        return native.Error();
+    }
+    const auto attributes = AttributesOf(*native);
+    if (IsSeparator(native->back()) ||
+        (attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+         (*attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)) {
+        return IsAFolder(attempt);
+    }
+    return ReplaceAtomically(attempt, *native, bytes, std::nullopt);
+}
+
 bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
     const auto native = NativePath({FileOperation::Read, path});
     if (!native || IsSeparator(native->back())) {
@@ -305,29 +343,39 @@ bool Win32FileSystem::IsOrdinaryFile(const Text& path) {
 }
 
 std::optional<std::uint64_t> Win32FileSystem::Size(const Text& path) {
+    const std::optional<FileStamp> stamp = Stamp(path);
+    return stamp ? std::optional(stamp->size) : std::nullopt;
+}
+
+std::optional<FileStamp> Win32FileSystem::Stamp(const Text& path) {
     const auto native = NativePath({FileOperation::Read, path});
     if (!native) {
         return std::nullopt;
     }
-    // Opening with no access right reads the size of whatever a link points to and never
-    // waits for a file another program holds open.
+    // Opening with no access right reads whatever a link points to and never waits for a file
+    // another program holds open.
     const HANDLE file =
         ::CreateFileW(native->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    LARGE_INTEGER size{};
-    const bool isDiskFile = ::GetFileType(file) == FILE_TYPE_DISK;
     BY_HANDLE_FILE_INFORMATION information{};
-    const bool isFolder = ::GetFileInformationByHandle(file, &information) &&
-                          (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const bool known = isDiskFile && !isFolder && ::GetFileSizeEx(file, &size);
+    const bool known = ::GetFileType(file) == FILE_TYPE_DISK &&
+                       ::GetFileInformationByHandle(file, &information) &&
+                       (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
     ::CloseHandle(file);
     if (!known) {
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(size.QuadPart);
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return FileStamp{information.dwVolumeSerialNumber,
+                     join(information.nFileIndexHigh, information.nFileIndexLow),
+                     join(information.nFileSizeHigh, information.nFileSizeLow),
+                     static_cast<std::int64_t>(join(information.ftLastWriteTime.dwHighDateTime,
+                                                    information.ftLastWriteTime.dwLowDateTime))};
 }
 
 FileDone Win32FileSystem::Remove(const Text& path) {
@@ -357,6 +405,26 @@ FileDone Win32FileSystem::RenameWithoutReplacing(const Text& from, const Text& t
         return LastError(attempt);
     }
     return {};
+}
+
+// A temporary file still being written is open without sharing: Windows refuses to delete it.
+void Win32FileSystem::RemoveLeftovers(const Text& folder) {
+    const auto native = NativePath({FileOperation::Remove, folder});
+    if (!native) {
+        return;
+    }
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(Joined(*native, L".papirel-*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+        if ((found.dwFileAttributes & kNotAFile) == 0) {
+            ::DeleteFileW(Joined(*native, found.cFileName).c_str());
+        }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
 }
 
 bool Win32FileSystem::IsWritableFolder(const Text& folder) {

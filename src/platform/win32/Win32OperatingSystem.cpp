@@ -65,6 +65,12 @@ Date Win32OperatingSystem::Today() {
     return Date{now.wDay, now.wMonth, now.wYear};
 }
 
+DateTime Win32OperatingSystem::LocalTime() {
+    SYSTEMTIME now{};
+    ::GetLocalTime(&now);
+    return DateTime{Date{now.wDay, now.wMonth, now.wYear}, now.wHour, now.wMinute, now.wSecond};
+}
+
 Text Win32OperatingSystem::DateSeparator() {
     wchar_t separator[16] = {};
     const int length =

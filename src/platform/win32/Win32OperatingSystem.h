@@ -17,6 +17,7 @@ public:
     // initialised COM, as the program's main thread does.
     int ShellExecute(Window& owner, const Text& operation, const Text& file, int showMode) override;
     Date Today() override;
+    DateTime LocalTime() override;
     // The user's locale's date separator.
     Text DateSeparator() override;
     // The system's case mapping, which maps each UTF-16 unit to one unit.

@@ -20,7 +20,7 @@ namespace platform::win32 {
 // Services bundle. Made on the user-interface thread, which its timers and windows belong to.
 struct Win32Platform {
     explicit Win32Platform(FileSystem& fileSystem)
-        : messages(app), files(fileSystem), writer(fileSystem) {}
+        : messages(app), files(fileSystem), writer(fileSystem, log, u'\\') {}
 
     Win32Application app;
     Win32Screen screen;
@@ -31,10 +31,11 @@ struct Win32Platform {
     FileSystem& files;
     Win32OperatingSystem os;
     Win32Clock clock;
+    // Before the writer, which logs into it until it is gone.
+    Win32Log log;
     ThreadBackgroundWriter writer;
     Win32InstanceLock instances;
     Win32Environment environment;
-    Win32Log log;
 
     Services services() {
         return Services{app, screen, clipboard, messages,  keys,        fonts, files,

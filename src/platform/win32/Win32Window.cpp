@@ -158,7 +158,12 @@ void Win32Window::Unload() {
     const bool wasLoaded = loaded_;
     loaded_ = false;
     if (wasLoaded && onUnload) {
-        onUnload();
+        std::int16_t cancel = 0;
+        onUnload(cancel);
+        if (cancel != 0) {
+            loaded_ = true;
+            return;
+        }
     }
     ::ShowWindow(Handle(), SW_HIDE);
 }

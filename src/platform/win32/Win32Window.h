@@ -53,8 +53,9 @@ public:
 
     // The close box, Alt+F4 or the system's menu; without a handler the window is unloaded.
     std::function<void()> onClose;
-    // The unload event: once per loading, while the window still stands where it was.
-    std::function<void()> onUnload;
+    // The unload event: once per loading, while the window still stands where it was; a handler
+    // that sets Cancel keeps the window loaded and shown.
+    std::function<void(std::int16_t& Cancel)> onUnload;
     // Sees every message first; returns true when it answered, with the answer in `result`.
     std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
 

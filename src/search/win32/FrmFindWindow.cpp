@@ -132,7 +132,7 @@ void FrmFindWindow::Connect(FrmFind& handlers) {
             handlers_->optDirection_Click(1);
         }
     };
-    form_.onUnload = [this] { handlers_->Form_Unload(); };
+    form_.onUnload = [this](std::int16_t& /*Cancel*/) { handlers_->Form_Unload(); };
     form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
         return HandleMessage(message, wParam, lParam);
     };

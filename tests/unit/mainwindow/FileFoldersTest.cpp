@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/FileFolders.h"
 #include "platform/memory/MemoryServices.h"
@@ -213,5 +214,23 @@ TEST_P(FolderRule, OnThePosixPlatform) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FolderRule, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The folders that take the text at the end when the note's folder takes nothing, on Linux and
+// on Windows, where the profile folder starts with its drive letter.
+TEST(FallbackFolders, AreTheStateFolderThenTheHomeFolder) {
+    platform::memory::MemoryEnvironment environment;
+    EXPECT_EQ(mainwindow::FallbackFolders(environment, u"papirel", u'/'),
+              (std::vector<Text>{u"/home/marie/.local/state/papirel/", u"/home/marie/"}));
+    environment.variables[u"XDG_STATE_HOME"] = u"/var/etat//";
+    EXPECT_EQ(mainwindow::FallbackFolders(environment, u"papirel", u'/'),
+              (std::vector<Text>{u"/var/etat/papirel/", u"/home/marie/"}));
+    environment.variables = {{u"HOME", u"/unix/path/under/wine"}};
+    environment.accountHome = u"C:\\Users\\marie";
+    EXPECT_EQ(
+        mainwindow::FallbackFolders(environment, u"papirel", u'\\'),
+        (std::vector<Text>{u"C:\\Users\\marie\\.local\\state\\papirel\\", u"C:\\Users\\marie\\"}));
+    environment.accountHome = u"relative";
+    EXPECT_TRUE(mainwindow::FallbackFolders(environment, u"papirel", u'\\').empty());
+}
 
 }  // namespace

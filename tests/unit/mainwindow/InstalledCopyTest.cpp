@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "mainwindow/RecoveryCopy.h"
 #include "support/KeyboardFixture.h"
 
 namespace {
@@ -18,7 +19,8 @@ protected:
         platform.files.readOnlyFolders.insert(u"/opt/notes");
         for (const char16_t* missing :
              {u"/home/marie/.config", u"/home/marie/.config/papirel", u"/home/marie/.local",
-              u"/home/marie/.local/share", u"/home/marie/.local/share/papirel"}) {
+              u"/home/marie/.local/share", u"/home/marie/.local/share/papirel",
+              u"/home/marie/.local/state", u"/home/marie/.local/state/papirel"}) {
             platform.files.missingFolders.insert(missing);
         }
     }
@@ -44,6 +46,23 @@ TEST_F(InstalledCopy, FirstSaveMakesTheUserFoldersAndTheNextRunReadsThem) {
     EXPECT_EQ(second.form.Left(), form.Left()) << "the stored place, not the first-run centring";
 }
 
+// Killed before any save, a first run still leaves its text behind: the recovery copy makes
+// the note's folder itself.
+TEST_F(InstalledCopy, TheFirstKeystrokesReachACopyInFoldersMadeForIt) {
+    Start();
+    note.Type(u"première");
+    platform.clock.Advance(mainwindow::kRecoveryPause);
+    platform.writer.RunPending();
+    EXPECT_TRUE(platform.files.directories.contains(u"/home/marie/.local/share/papirel"));
+    EXPECT_TRUE(Has(u"/home/marie/.local/share/papirel/.papirel.txt.recovery"));
+    EXPECT_TRUE(platform.log.lines.empty());
+
+    KeyboardFixture next;
+    next.platform.files = platform.files;
+    next.Start();
+    EXPECT_EQ(next.note.GetText(), u"première");
+}
+
 TEST_F(InstalledCopy, F3SavesIntoTheUserFolder) {
     Start();
     note.Type(u"tôt");
@@ -59,12 +78,18 @@ TEST_F(InstalledCopy, UserFoldersThatCannotBeMadeAreReportedWithTheirPaths) {
     Quit();
 
     const auto& shown = platform.messages.shown;
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     EXPECT_EQ(shown[0].prompt, u"Erreur pendant l'écriture du fichier INI");
     EXPECT_EQ(shown[13].prompt,
               u"Erreur lors de la tentative de fermeture du fichier "
               u"/home/marie/.local/share/papirel/papirel.txt.");
     EXPECT_EQ(shown[13].style, MessageStyle::Warning);
+    // The home folder takes nothing either: the text is only in the window, which stays once.
+    EXPECT_EQ(shown[14].prompt,
+              u"Le texte n'a pu être enregistré nulle part : la fenêtre reste ouverte pour que "
+              u"vous puissiez le copier.");
+    EXPECT_EQ(platform.app.ends, 0);
+    Quit();
     EXPECT_EQ(platform.app.ends, 1);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "mainwindow/RecoveryCopy.h"
+#include "mainwindow/RecoveryRecord.h"
 #include "support/KeyboardFixture.h"
 
 namespace {
@@ -22,7 +24,8 @@ protected:
         platform.clock.Advance(milliseconds);
         platform.writer.RunPending();
     }
-    std::string Copy() const { return File(kCopyPath); }
+    // The copy's text, without the record of the note file that follows it.
+    std::string Copy() const { return mainwindow::SplitRecord(File(kCopyPath)).text; }
 };
 
 TEST(RecoveryPath, IsAHiddenFileBesideTheNote) {
@@ -114,13 +117,34 @@ TEST_F(RecoveryCopyTest, WhenTheNoteCannotBeWrittenTheCopyKeepsTheLatestText) {
               u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
 }
 
-TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenSaysNothing) {
+TEST_F(RecoveryCopyTest, ACopyThatCannotBeWrittenSaysNothingButTheLog) {
     Load("a");
-    platform.files.readOnlyFiles.insert(kCopyPath);
+    platform.files.fullFolders.insert(u"/opt/notes");
     Type(u"b");
     Wait(kRecoveryPause);
     EXPECT_FALSE(Has(kCopyPath));
     EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(platform.log.lines,
+              std::vector<Text>{u"writing \"/opt/notes/.papirel.txt.recovery\" failed: No space "
+                                u"left on device (code 28)"});
+}
+
+// Someone else's file or link in the copy's place is never the user's text, and the copy that
+// follows replaces it, never writing through it.
+TEST_F(RecoveryCopyTest, ACopyOfAnotherUserOrALinkIsSetAsideNotLoaded) {
+    using platform::memory::MemoryFileSystem;
+    for (std::set<Text> MemoryFileSystem::*planted :
+         {&MemoryFileSystem::othersFiles, &MemoryFileSystem::links}) {
+        MainWindowFixture run;
+        run.platform.files.files[kNotePath] = "ma note";
+        run.platform.files.files[kCopyPath] = "plante";
+        (run.platform.files.*planted).insert(kCopyPath);
+        run.Start();
+        EXPECT_EQ(run.note.GetText(), u"ma note");
+        EXPECT_EQ(run.note.Tag(), u"False");
+        EXPECT_EQ(run.File(kAsidePath), "plante");
+        EXPECT_FALSE(run.Has(kCopyPath));
+    }
 }
 
 TEST_F(RecoveryCopyTest, ACopyLeftBehindReplacesTheNoteTextUntilTheNextSave) {
@@ -192,6 +216,12 @@ TEST_P(BadCopies, AreSetAsideUntouchedAndTheNoteFileIsRead) {
     EXPECT_FALSE(Has(kCopyPath));
     EXPECT_EQ(File(kAsidePath), bad.bytes);
     EXPECT_TRUE(platform.messages.shown.empty());
+    ASSERT_FALSE(platform.log.lines.empty()) << "a copy set aside is logged";
+    EXPECT_EQ(platform.log.lines.back(),
+              Text(u"reading \"/opt/notes/.papirel.txt.recovery\" failed: ") +
+                  (bad.claimedSize != 0
+                       ? u"larger than the 256 MiB a note may hold: set aside"
+                       : u"damaged, empty, unreadable or not the user's own: set aside"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCopyCase{"empty", "", false, 0},
                     BadCopyCase{"markedUtf8ThatIsNot", "\xEF\xBB\xBFnot\xFF utf-8", false, 0},
                     BadCopyCase{"unreadable", "texte", true, 0},
+                    BadCopyCase{"recordWithoutText", mainwindow::RecordBytes({}), false, 0},
                     BadCopyCase{"largerThanAnyNote", "texte", false,
                                 mainwindow::kLargestRecoveryCopy + 1}),
     [](const testing::TestParamInfo<BadCopyCase>& info) { return info.param.name; });
@@ -226,8 +257,10 @@ TEST_F(RecoveryCopyTest, ABadCopyThatCannotBeSetAsideIsNeverOverwrittenNorRemove
     ASSERT_TRUE(Has(kCopyPath));
     EXPECT_EQ(Copy(), "");
     EXPECT_EQ(platform.log.lines,
-              std::vector<Text>{u"renaming \"/opt/notes/.papirel.txt.recovery\" failed: Permission "
-                                u"denied (code 13)"})
+              (std::vector<Text>{u"reading \"/opt/notes/.papirel.txt.recovery\" failed: damaged, "
+                                 u"empty, unreadable or not the user's own: set aside",
+                                 u"renaming \"/opt/notes/.papirel.txt.recovery\" failed: "
+                                 u"Permission denied (code 13)"}))
         << "the run without a recovery copy says why in the log";
 }
 
@@ -284,6 +317,100 @@ TEST_F(RecoveryCopyTest, ASecondCopyOfTheSameFolderRaisesTheFirstAndEndsWithoutT
     EXPECT_EQ(second.platform.files.files, platform.files.files);
     EXPECT_EQ(form.broughtToFront, 1);
     EXPECT_EQ(form.GetWindowState(), static_cast<std::int16_t>(platform::WindowState::Normal));
+}
+
+constexpr const char16_t* kKeptPath = u"/opt/notes/papirel.txt.2026-12-13_14-30-05";
+constexpr const char16_t* kNoteChanged =
+    u"La note a changé depuis la dernière session : le texte qui n'y avait pas été enregistré ";
+
+TEST_F(RecoveryCopyTest, ACopyRecordsTheNoteFileAsItWasLastReadOrWritten) {
+    Load("a");
+    const auto read = platform.files.Stamp(kNotePath);
+    Type(u"b");
+    Wait(kRecoveryPause);
+    EXPECT_EQ(mainwindow::SplitRecord(File(kCopyPath)).record, mainwindow::NoteRecord{read});
+    Press(commands::kKeyF3);
+    const auto written = platform.files.Stamp(kNotePath);
+    ASSERT_NE(written, read);
+    Type(u"c");
+    Wait(kRecoveryPause);
+    EXPECT_EQ(mainwindow::SplitRecord(File(kCopyPath)).record, mainwindow::NoteRecord{written});
+}
+
+// A run typed over the note file as `before` (nothing: no file) and was killed; the next start
+// finds the note file as `after`.
+struct ChangedNoteCase {
+    const char* name;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+    bool restored;
+};
+
+class NoteChangedAfterACrash : public RecoveryCopyTest,
+                               public testing::WithParamInterface<ChangedNoteCase> {};
+
+TEST_P(NoteChangedAfterACrash, KeepsBothOrRestoresTheCopy) {
+    const ChangedNoteCase& c = GetParam();
+    if (c.before) {
+        platform.files.files[kNotePath] = *c.before;
+    }
+    Start();
+    Type(u"tapé ");
+    Wait(kRecoveryPause);
+    MainWindowFixture next;
+    next.platform.files = platform.files;
+    if (c.after) {
+        next.platform.files.files[kNotePath] = *c.after;
+    } else {
+        next.platform.files.files.erase(kNotePath);
+    }
+    next.Start();
+    if (c.restored) {
+        EXPECT_EQ(next.note.GetText(), u"tapé " + platform::Ascii(c.before.value_or("")));
+        EXPECT_EQ(next.note.Tag(), u"True");
+        EXPECT_TRUE(next.platform.messages.shown.empty());
+        return;
+    }
+    EXPECT_EQ(next.note.GetText(), platform::Ascii(*c.after));
+    EXPECT_EQ(next.note.Tag(), u"False");
+    EXPECT_EQ(next.File(kKeptPath), "tap\xE9 " + c.before.value_or(""));
+    EXPECT_FALSE(next.Has(kCopyPath));
+    ASSERT_EQ(next.platform.messages.shown.size(), 1u);
+    EXPECT_EQ(next.platform.messages.shown[0].prompt,
+              Text(kNoteChanged) + u"a été placé dans le fichier " + kKeptPath + u".");
+    next.Quit();
+    EXPECT_EQ(next.File(kNotePath), *c.after);
+    EXPECT_EQ(next.platform.files.writes[kNotePath], platform.files.writes[kNotePath]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecoveryCopyTest, NoteChangedAfterACrash,
+    testing::Values(ChangedNoteCase{"untouched", "note", "note", true},
+                    ChangedNoteCase{"editedElsewhere", "note", "note revue ailleurs", false},
+                    ChangedNoteCase{"sameSizeOtherBytes", "note", "NOTE", false},
+                    ChangedNoteCase{"createdSince", std::nullopt, "nouvelle", false},
+                    ChangedNoteCase{"removedSince", "note", std::nullopt, true}),
+    [](const testing::TestParamInfo<ChangedNoteCase>& info) { return info.param.name; });
+
+TEST_F(RecoveryCopyTest, AnOlderCopyThatCannotBeKeptBesideStaysUntouchedAndIsNamed) {
+    Load("note");
+    Type(u"x");
+    Wait(kRecoveryPause);
+    MainWindowFixture next;
+    next.platform.files = platform.files;
+    next.platform.files.files[kNotePath] = "autre";
+    next.platform.files.readOnlyFolders.insert(u"/opt/notes");
+    const std::string copy = next.File(kCopyPath);
+    next.Start();
+    EXPECT_EQ(next.note.GetText(), u"autre");
+    ASSERT_EQ(next.platform.messages.shown.size(), 1u);
+    EXPECT_EQ(next.platform.messages.shown[0].prompt,
+              Text(kNoteChanged) + u"est resté dans le fichier " + kCopyPath + u".");
+    next.platform.files.readOnlyFolders.clear();
+    next.note.SetSelText(u"y");
+    next.platform.clock.Advance(4 * kRecoveryLongestWait);
+    next.platform.writer.RunPending();
+    EXPECT_EQ(next.File(kCopyPath), copy);
 }
 
 }  // namespace

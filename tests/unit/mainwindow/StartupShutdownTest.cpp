@@ -167,7 +167,7 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     Quit();
 
     const auto& shown = platform.messages.shown;
-    ASSERT_EQ(shown.size(), 14u);
+    ASSERT_EQ(shown.size(), 15u);
     for (std::size_t i = 0; i < 13; ++i) {
         EXPECT_EQ(shown[i].prompt, u"Erreur pendant l'écriture du fichier INI");
         EXPECT_EQ(shown[i].style, MessageStyle::Warning);
@@ -175,15 +175,43 @@ TEST_F(StartupShutdown, UnwritableFolderReportsEverySettingThenTheNote) {
     }
     EXPECT_EQ(shown[13].prompt,
               u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    // The text goes where the user may always write, and the user is told where.
+    EXPECT_EQ(shown[14].prompt,
+              u"Le texte non enregistré a été placé dans le fichier "
+              u"/home/marie/.local/state/papirel/papirel.txt.2026-12-13_14-30-05.");
+    EXPECT_EQ(File(u"/home/marie/.local/state/papirel/papirel.txt.2026-12-13_14-30-05"), "new old");
     // Each message leaves its reason in the log, in the same order.
     std::vector<platform::Text> expected(
         13, u"writing \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)");
     expected.push_back(u"writing \"/opt/notes/papirel.txt\" failed: Permission denied (code 13)");
+    expected.push_back(
+        u"writing \"/opt/notes/.papirel.txt.recovery\" failed: Permission denied (code 13)");
     EXPECT_EQ(platform.log.lines, expected);
     EXPECT_EQ(File(kNotePath), "old");
     EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
     EXPECT_EQ(note.Tag(), u"True");
     EXPECT_EQ(platform.app.ends, 1);
+}
+
+TEST_F(StartupShutdown, LeftOversOfAKilledSaveGoOnlyWhenThisRunHoldsTheFolder) {
+    platform.files.files[u"/opt/notes/.papirel-a1B2c3"] = "moitié";
+    platform.files.files[u"/opt/notes/.papirel-autre1"] = "d'un autre";
+    platform.files.othersFiles.insert(u"/opt/notes/.papirel-autre1");
+    platform.files.files[u"/opt/autres/.papirel-d4E5f6"] = "ailleurs";
+    MainWindowFixture holder;
+    holder.platform.instances.ShareClaimsWith(platform.instances);
+    holder.Start();
+    Start();
+    EXPECT_TRUE(feuille1.AnotherCopyRuns());
+    EXPECT_TRUE(Has(u"/opt/notes/.papirel-a1B2c3")) << "the running copy may be saving";
+    holder.Quit();
+
+    MainWindowFixture next;
+    next.platform.files = platform.files;
+    next.Start();
+    EXPECT_FALSE(next.Has(u"/opt/notes/.papirel-a1B2c3"));
+    EXPECT_TRUE(next.Has(u"/opt/notes/.papirel-autre1"));
+    EXPECT_TRUE(next.Has(u"/opt/autres/.papirel-d4E5f6"));
 }
 
 TEST_F(StartupShutdown, InitialiseEventPreparesTheCommonControlsOnce) {

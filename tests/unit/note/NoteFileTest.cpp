@@ -78,7 +78,9 @@ TEST_F(NoteFileTest, ReadSetsTheFlagToFalseAfterTheChangeEvent) {
 
 TEST_F(NoteFileTest, FailedWriteKeepsTheOldFileAndTheFlag) {
     platform.files.files[u"/tmp/n.txt"] = "old";
+    notes().ReadNoteFile(u"/tmp/n.txt");
     platform.files.readOnlyFiles.insert(u"/tmp/n.txt");
+    note.SetSelLength(note.TextLength());
     note.Type(u"new");
     notes().WriteNoteFile(u"/tmp/n.txt");
     EXPECT_EQ(platform.files.files[u"/tmp/n.txt"], "old");
@@ -108,6 +110,7 @@ class NoteWriteFaultTest : public testing::TestWithParam<WriteFault>,
 // naming the file and never the note's text.
 TEST_P(NoteWriteFaultTest, TheLogKeepsTheReasonBehindTheSameMessage) {
     platform.files.files[u"/srv/notes/n.txt"] = "old";
+    feuille1.Notes().ReadNoteFile(u"/srv/notes/n.txt");
     GetParam().plant(platform.files);
     note.Type(u"texte secret");
     feuille1.Notes().WriteNoteFile(u"/srv/notes/n.txt");
@@ -175,6 +178,130 @@ TEST_F(NoteFileTest, FileExistsFindsOnlyOrdinaryFiles) {
     EXPECT_EQ(note::FileExists(files, u"/opt/notes/folder"), 0);
     EXPECT_EQ(note::FileExists(files, u"/missing/a.txt"), 0);
     EXPECT_EQ(note::FileExists(files, u""), 0);
+}
+
+constexpr const char16_t* kTheirsPath = u"/opt/notes/papirel.txt.2026-12-13_14-30-05";
+constexpr const char16_t* kTheirsKept =
+    u"La note a été modifiée par un autre programme : sa version a été placée dans le fichier "
+    u"/opt/notes/papirel.txt.2026-12-13_14-30-05.";
+
+// What another program does to the note file while this one runs, and whether that version is
+// kept beside ours.
+struct OtherProgramCase {
+    const char* name;
+    std::optional<std::string> atStart;
+    std::optional<std::string> meanwhile;
+    bool kept;
+};
+
+class OtherProgramTest : public testing::TestWithParam<OtherProgramCase>,
+                         protected testsupport::MainWindowFixture {};
+
+TEST_P(OtherProgramTest, ItsVersionIsKeptBesideOursAndTheUserToldOnce) {
+    const OtherProgramCase& c = GetParam();
+    if (c.atStart) {
+        platform.files.files[kNotePath] = *c.atStart;
+    }
+    Start();
+    if (c.meanwhile) {
+        platform.files.files[kNotePath] = *c.meanwhile;
+    } else {
+        platform.files.files.erase(kNotePath);
+    }
+    note.SetSelStart(0);
+    note.Type(u"mien ");
+    feuille1.Notes().WriteNoteFile(kNotePath);
+    EXPECT_EQ(File(kNotePath), "mien " + c.atStart.value_or(""));
+    EXPECT_EQ(note.Tag(), u"False");
+    if (!c.kept) {
+        EXPECT_TRUE(platform.messages.shown.empty());
+        EXPECT_FALSE(Has(kTheirsPath));
+        return;
+    }
+    EXPECT_EQ(File(kTheirsPath), *c.meanwhile);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt, kTheirsKept);
+
+    note.Type(u"encore ");
+    Quit();
+    EXPECT_EQ(platform.messages.shown.size(), 1u) << "our own write is no other program's";
+    EXPECT_EQ(File(kNotePath), "mien encore " + c.atStart.value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoteFile, OtherProgramTest,
+    testing::Values(OtherProgramCase{"untouched", "note", "note", false},
+                    OtherProgramCase{"rewritten", "note", "note d'un autre", true},
+                    OtherProgramCase{"sameSize", "note", "NOTE", true},
+                    OtherProgramCase{"madeWhileRunning", std::nullopt, "nouvelle", true},
+                    OtherProgramCase{"removedWhileRunning", "note", std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The note file could not be read at start-up (a write-only file): the text typed since never
+// replaces it; it stays in the recovery copy.
+TEST_F(NoteFileTest, ANoteNeverReadIsNeverReplaced) {
+    platform.files.files[kNotePath] = "jamais lu";
+    platform.files.unreadable.insert(kNotePath);
+    Start();
+    note.Type(u"par-dessus");
+    Quit();
+    EXPECT_EQ(File(kNotePath), "jamais lu");
+    EXPECT_FALSE(Has(kTheirsPath));
+    ASSERT_EQ(platform.messages.shown.size(), 2u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.messages.shown[1].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.log.lines[1],
+              u"reading \"/opt/notes/papirel.txt\" failed: Permission denied (code 13)");
+    EXPECT_TRUE(Has(u"/opt/notes/.papirel.txt.recovery"));
+}
+
+TEST_F(NoteFileTest, ANoteNeverReadButReadableNowIsKeptBeforeOursReplacesIt) {
+    platform.files.files[kNotePath] = "lu plus tard";
+    platform.files.unreadable.insert(kNotePath);
+    Start();
+    platform.files.unreadable.clear();
+    note.Type(u"nouveau");
+    Quit();
+    EXPECT_EQ(File(kNotePath), "nouveau");
+    EXPECT_EQ(File(kTheirsPath), "lu plus tard");
+}
+
+// A note file past the ceiling is no note this program wrote: it is refused like an unreadable
+// one, without reading a byte, and never replaced.
+TEST_F(NoteFileTest, ANoteLargerThanTheCeilingIsRefusedAndNeverReplaced) {
+    platform.files.files[kNotePath] = "vaste";
+    platform.files.claimedSizes[kNotePath] = note::kLargestNote + 1;
+    Start();
+    EXPECT_EQ(note.GetText(), u"");
+    note.Type(u"par-dessus");
+    Quit();
+    EXPECT_EQ(File(kNotePath), "vaste");
+    ASSERT_EQ(platform.messages.shown.size(), 2u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.messages.shown[1].prompt,
+              u"Erreur lors de la tentative de fermeture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(
+        platform.log.lines[0],
+        u"reading \"/opt/notes/papirel.txt\" failed: larger than the 256 MiB a note may hold");
+    EXPECT_EQ(
+        platform.log.lines[1],
+        u"writing \"/opt/notes/papirel.txt\" failed: larger than the 256 MiB a note may hold");
+}
+
+TEST_F(NoteFileTest, ANoteMoreThanTheMemoryCanHoldGivesTheReadErrorNotAnAbort) {
+    platform.files.files[kNotePath] = "trop";
+    platform.files.exhausting.insert(kNotePath);
+    Start();
+    EXPECT_TRUE(form.visible);
+    ASSERT_EQ(platform.messages.shown.size(), 1u);
+    EXPECT_EQ(platform.messages.shown[0].prompt,
+              u"Erreur lors de la tentative d'ouverture du fichier /opt/notes/papirel.txt.");
+    EXPECT_EQ(platform.log.lines,
+              std::vector<platform::Text>{
+                  u"reading \"/opt/notes/papirel.txt\" failed: more than the memory can hold"});
 }
 
 }  // namespace

@@ -37,6 +37,28 @@ TEST_F(SettingsTest, EmptyValuesTakeTheirOwnFallback) {
     EXPECT_EQ(form.Width(), 6840);
 }
 
+// A stored size that would hide the window, or leave it too small to grab, gives one inch, and
+// the end writes the size the window has back; a size of an inch or more is kept as it was.
+TEST_F(SettingsTest, AStoredSizeTooSmallToSeeGivesOneInchWrittenBack) {
+    const struct {
+        const char* stored;
+        double taken;
+    } cases[] = {{"0", 1440}, {"-300", 1440}, {"15", 1440}, {"1440", 1440}, {"6840", 6840}};
+    for (const auto& c : cases) {
+        MainWindowFixture run;
+        run.platform.files.files[kIniPath] = std::string("[fiche]\r\nFiche_width=") + c.stored +
+                                             "\r\nFiche_Height=" + c.stored + "\r\n";
+        run.Start();
+        EXPECT_EQ(run.form.Width(), c.taken) << c.stored;
+        EXPECT_EQ(run.form.Height(), c.taken) << c.stored;
+        run.Quit();
+        const std::string ini = run.File(kIniPath);
+        const std::string taken = std::to_string(static_cast<int>(c.taken));
+        EXPECT_NE(ini.find("Fiche_width=" + taken + "\r\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Fiche_Height=" + taken + "\r\n"), std::string::npos) << ini;
+    }
+}
+
 struct StateCase {
     const char* stored;
     std::int16_t state;

@@ -29,7 +29,7 @@ struct MemoryFindDialog : search::FindDialogWindow {
 
     void Connect(search::FrmFind& handlers) override {
         form.onActivate = [&handlers] { handlers.Form_Activate(); };
-        form.onUnload = [&handlers] { handlers.Form_Unload(); };
+        form.onUnload = [&handlers](std::int16_t& /*Cancel*/) { handlers.Form_Unload(); };
         Text1.onChange = [&handlers] { handlers.Text1_Change(); };
         cmdFind.onClick = [&handlers] { handlers.cmdFind_Click(); };
         cmdcancel.onClick = [&handlers] { handlers.cmdCancel_Click(); };

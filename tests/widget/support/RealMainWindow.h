@@ -84,7 +84,7 @@ protected:
     platform::memory::MemoryMessageBoxes messages;
     platform::memory::MemoryFontChooser memoryFonts;
     platform::memory::MemoryClock clock;
-    platform::memory::MemoryBackgroundWriter writer{files};
+    platform::memory::MemoryBackgroundWriter writer{files, qt.log};
     platform::memory::MemoryInstanceLock instances;
     platform::memory::MemoryEnvironment environment;
     platform::Services services;

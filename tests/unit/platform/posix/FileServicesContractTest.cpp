@@ -26,6 +26,8 @@ struct FileServices {
     virtual platform::FileSystem& Files() = 0;
     virtual platform::BackgroundWriter& Writer() = 0;
     Text folder;
+    // What the writer logs, on both.
+    platform::memory::MemoryLog log;
 };
 
 struct RealServices : FileServices {
@@ -45,16 +47,19 @@ struct RealServices : FileServices {
     std::string directory;
     platform::PosixFileSystem files;
     std::unique_ptr<platform::ThreadBackgroundWriter> writer =
-        std::make_unique<platform::ThreadBackgroundWriter>(files);
+        std::make_unique<platform::ThreadBackgroundWriter>(files, log, u'/');
 };
 
 struct MemoryServices : FileServices {
-    MemoryServices() { folder = u"/opt/notes/"; }
+    MemoryServices() {
+        folder = u"/opt/notes/";
+        files.missingFolders = {u"/opt/notes/new", u"/opt/notes/new/deeper"};
+    }
     platform::FileSystem& Files() override { return files; }
     platform::BackgroundWriter& Writer() override { return writer; }
 
     platform::memory::MemoryFileSystem files;
-    platform::memory::MemoryBackgroundWriter writer{files};
+    platform::memory::MemoryBackgroundWriter writer{files, log};
 };
 
 class FileServicesContract : public testing::TestWithParam<bool> {
@@ -128,6 +133,53 @@ TEST_P(FileServicesContract, AFailedWriteChangesNothingAndTheWriterGoesOn) {
     EXPECT_EQ(Files().Size(Path(u"file/copy")), std::nullopt);
     EXPECT_EQ(Files().ReadAll(Path(u"file")), "un fichier");
     EXPECT_EQ(Files().ReadAll(Path(u"copy")), "texte");
+}
+
+// What tells the program that another one changed the note: a stamp that reading leaves as it
+// is and that any new content changes, the same size or not.
+TEST_P(FileServicesContract, AStampChangesWithTheContentOnly) {
+    ASSERT_TRUE(Files().WriteAll(Path(u"note"), "abc"));
+    const auto first = Files().Stamp(Path(u"note"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->size, 3u);
+    ASSERT_TRUE(Files().ReadAll(Path(u"note")));
+    EXPECT_EQ(Files().Stamp(Path(u"note")), first);
+    ASSERT_TRUE(Files().WriteAll(Path(u"note"), "abd"));
+    const auto second = Files().Stamp(Path(u"note"));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Files().Stamp(Path(u"missing")), std::nullopt);
+    EXPECT_EQ(Files().Stamp(services->folder), std::nullopt) << "a folder has no stamp";
+}
+
+TEST_P(FileServicesContract, TheWriterPutsTheBytesAfterTheText) {
+    Writer().Write(Path(u"copy"), u"déjà", TextEncoding::Windows1252, std::string("\0fin", 4));
+    Writer().Finish();
+    EXPECT_EQ(Files().ReadAll(Path(u"copy")), std::string("d\xE9j\xE0\0fin", 8));
+}
+
+// A copy from the first keystroke of an installed copy, or after its folder went: the writer
+// makes the missing folders. A refusal that repeats is logged once.
+TEST_P(FileServicesContract, TheWriterMakesMissingFoldersAndLogsARefusalOnce) {
+    Writer().Write(Path(u"new/deeper/copy"), u"texte", TextEncoding::Windows1252);
+    Writer().Finish();
+    EXPECT_EQ(Files().ReadAll(Path(u"new/deeper/copy")), "texte");
+    EXPECT_TRUE(services->log.lines.empty());
+
+    ASSERT_TRUE(Files().WriteAll(Path(u"file"), "un fichier"));
+    for (int i = 0; i < 3; ++i) {
+        Writer().Write(Path(u"file/copy"), u"texte", TextEncoding::Windows1252);
+        Writer().Finish();
+    }
+    EXPECT_FALSE(Writer().WriteNow(Path(u"file/copy"), u"texte", TextEncoding::Windows1252, ""));
+    ASSERT_EQ(services->log.fileFailures.size(), 1u);
+    EXPECT_EQ(testsupport::Why(platform::FileDone(services->log.fileFailures[0])),
+              "20 Not a directory");
+    EXPECT_EQ(services->log.fileFailures[0].path, Path(u"file/copy"));
+
+    ASSERT_TRUE(Files().Remove(Path(u"file")));
+    EXPECT_TRUE(Writer().WriteNow(Path(u"file/copy"), u"texte", TextEncoding::Windows1252, "!"));
+    EXPECT_EQ(Files().ReadAll(Path(u"file/copy")), "texte!") << "its folder made in its place";
 }
 
 INSTANTIATE_TEST_SUITE_P(RealAndInMemory, FileServicesContract, testing::Bool(),

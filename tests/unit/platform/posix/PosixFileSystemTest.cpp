@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/PosixFileSystem.h"
 #include "support/FileResults.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -157,6 +163,55 @@ TEST_F(PosixFileSystemTest, ReplacesTheFileByRenameAndKeepsItsPermissionsAndOwne
     EXPECT_EQ(Entries(), std::vector<std::string>{"papirel.txt"});
 }
 
+// An access list in the kernel's own form: the owner, one named user, the owning group, the
+// mask and the others, with their read (4) and write (2) rights.
+Bytes AccessList(unsigned owner, unsigned namedUser, unsigned group, unsigned mask) {
+    Bytes list;
+    const auto put = [&list](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            list.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+        }
+    };
+    put(2, 4);  // the version
+    const std::uint32_t none = 0xFFFFFFFF;
+    for (const auto& [tag, rights, id] :
+         {std::tuple{0x01U, owner, none}, std::tuple{0x02U, namedUser, testsupport::kNobody},
+          std::tuple{0x04U, group, none}, std::tuple{0x10U, mask, none},
+          std::tuple{0x20U, 0U, none}}) {
+        put(tag, 2);
+        put(rights, 2);
+        put(id, 4);
+    }
+    return list;
+}
+
+// A note open to its owner and to one named user: the mode shows the list's mask as the group
+// bits (0660), and a save that kept the mode alone would open the note to the whole group.
+TEST_F(PosixFileSystemTest, KeepsTheAccessListSoTheGroupGetsNoMoreThanItHad) {
+    Put("note.txt", "old");
+    const std::string path = folder + "/note.txt";
+    const Bytes list = AccessList(6, 6, 0, 6);
+    if (::setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0) != 0) {
+        GTEST_SKIP() << "this file system keeps no access lists";
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(before.st_mode & 0777, 0660u);
+
+    ASSERT_TRUE(files.WriteAll(PathOf("note.txt"), "new"));
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file, renamed into place";
+    EXPECT_EQ(after.st_mode & 0777, 0660u);
+    Bytes kept(list.size() + 16, '\0');
+    const ssize_t length =
+        ::getxattr(path.c_str(), "system.posix_acl_access", kept.data(), kept.size());
+    ASSERT_GE(length, 0);
+    kept.resize(static_cast<std::size_t>(length));
+    EXPECT_EQ(kept, list);
+    EXPECT_EQ(Get("note.txt"), "new");
+}
+
 TEST_F(PosixFileSystemTest, RefusesFilesItMayNotReplace) {
     Put("lecture.txt", "gardé");
     fs::permissions(folder + "/lecture.txt", fs::perms(0444));
@@ -228,6 +283,124 @@ TEST_F(PosixFileSystemTest, WritesThroughSymbolicLinksToTheFileTheyName) {
     EXPECT_EQ(Why(files.WriteAll(PathOf("boucle"), "perdu")),
               "40 Too many levels of symbolic links");
     EXPECT_EQ(Entries("vrai"), (std::vector<std::string>{"nouveau.txt", "papirel.txt"}));
+}
+
+// A link in a folder: whether reading and writing follow it into the file it names, by the
+// kernel's protected-links rule, whatever the system's own setting.
+struct SharedLinkCase {
+    const char* name;
+    unsigned folderMode;
+    bool folderOfNobody;
+    bool linkOfNobody;
+    bool followed;
+};
+
+TEST_F(PosixFileSystemTest, FollowsLinksInASharedFolderOnlyAsTheKernelsRuleDoes) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "a link of another user can only be made by the superuser";
+    }
+    const SharedLinkCase cases[] = {
+        {"stickyAndOpenToAllLinkOfAnother", 01777, false, true, false},
+        {"stickyAndOpenToAllLinkOfTheUser", 01777, false, false, true},
+        {"stickyAndOpenToAllLinkOfTheFolderOwner", 01777, true, true, true},
+        {"openToAllNotSticky", 0777, false, true, true},
+        {"stickyNotOpenToAll", 01775, false, true, true},
+    };
+    for (const SharedLinkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string shared = folder + "/" + c.name;
+        fs::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOfNobody ? testsupport::kNobody : 0, 0), 0);
+        Put(std::string(c.name) + ".victim", "secret");
+        const std::string link = shared + "/papirel.txt";
+        fs::create_symlink("../" + std::string(c.name) + ".victim", link);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOfNobody ? testsupport::kNobody : 0, 0), 0);
+
+        const Text path = PathOf(std::string(c.name) + "/papirel.txt");
+        const auto read = files.ReadAll(path);
+        const auto written = files.WriteAll(path, "typed");
+        if (c.followed) {
+            EXPECT_EQ(read, "secret");
+            EXPECT_TRUE(written);
+            EXPECT_EQ(Get(std::string(c.name) + ".victim"), "typed");
+        } else {
+            EXPECT_EQ(Why(read), "0 a link of another user in a shared folder is not followed");
+            EXPECT_EQ(Why(written), "0 a link of another user in a shared folder is not followed");
+            EXPECT_EQ(Get(std::string(c.name) + ".victim"), "secret");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+}
+
+TEST_F(PosixFileSystemTest, PrivateFilesAreTheUsersOwnNeverLinksAndOpenToTheUserAlone) {
+    Put("cible", "cible");
+    Put("mien", "mien");
+    fs::create_symlink("cible", folder + "/lien");
+    EXPECT_EQ(files.ReadPrivateFile(PathOf("mien")), "mien");
+    EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("lien"))), "40 Too many levels of symbolic links");
+    EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("absent"))), "2 No such file or directory");
+    if (::geteuid() == 0) {
+        Put("autre", "autre");
+        ASSERT_EQ(::chown((folder + "/autre").c_str(), testsupport::kNobody, 0), 0);
+        EXPECT_EQ(Why(files.ReadPrivateFile(PathOf("autre"))),
+                  "0 the file belongs to another user");
+    }
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(files.WritePrivateFile(PathOf("lien"), "copie"));
+    ASSERT_TRUE(files.WritePrivateFile(PathOf("nouveau"), "copie"));
+    ::umask(mask);
+    EXPECT_FALSE(fs::is_symlink(folder + "/lien")) << "the link itself is replaced";
+    EXPECT_EQ(Get("lien"), "copie");
+    EXPECT_EQ(Get("cible"), "cible");
+    for (const char* name : {"lien", "nouveau"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder + "/" + name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(Why(files.WritePrivateFile(PathOf(""), "x")), "21 Is a directory");
+}
+
+// What a save killed half-way leaves goes at the next start; what a save is writing, what is
+// not the program's and what is not the user's stays.
+TEST_F(PosixFileSystemTest, RemovesOnlyItsOwnLeftOverTemporaryFiles) {
+    const auto age = [this](const std::string& name, int seconds) {
+        const timeval then[2] = {{std::time(nullptr) - seconds, 0},
+                                 {std::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::lutimes((folder + "/" + name).c_str(), then), 0);
+    };
+    for (const char* name :
+         {".papirel-a1B2c3", ".papirel-young1", ".papirel-held12", ".papirel-toolong", ".papirel-x",
+          "papirel-abcdef", ".papirel-lien12"}) {
+        if (std::string(name) != ".papirel-lien12") {
+            Put(name, "reste");
+        }
+    }
+    fs::create_symlink("papirel-abcdef", folder + "/.papirel-lien12");
+    for (const char* name : {".papirel-a1B2c3", ".papirel-held12", ".papirel-toolong", ".papirel-x",
+                             "papirel-abcdef", ".papirel-lien12"}) {
+        age(name, 3600);
+    }
+    const int held = ::open((folder + "/.papirel-held12").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    if (::geteuid() == 0) {
+        Put(".papirel-autre1", "reste");
+        age(".papirel-autre1", 3600);
+        ASSERT_EQ(::chown((folder + "/.papirel-autre1").c_str(), testsupport::kNobody, 0), 0);
+    }
+
+    files.RemoveLeftovers(PathOf(""));
+    ::close(held);
+    std::vector<std::string> left = Entries();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{".papirel-held12", ".papirel-lien12", ".papirel-toolong",
+                                      ".papirel-x",      ".papirel-young1", "papirel-abcdef"};
+    if (::geteuid() == 0) {
+        expected.insert(expected.begin(), ".papirel-autre1");
+    }
+    EXPECT_EQ(left, expected);
 }
 
 TEST_F(PosixFileSystemTest, FindsOnlyOrdinaryFiles) {
