@@ -188,7 +188,7 @@ int Feuille1Window::Run() {
     while ((got = ::GetMessageW(&message, nullptr, 0, 0)) > 0) {
         keyPreview_.See(message);
         // Tab and the access keys move between the note and the buttons.
-        if (!::IsDialogMessageW(form_.Handle(), &message)) {
+        if (!platform::win32::HandleDialogKeys(form_.Handle(), message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
