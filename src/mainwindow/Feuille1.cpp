@@ -176,12 +176,7 @@ void Feuille1::Commande_Copyright_Click() {
 }
 
 Text Feuille1::ProgramFolder() const {
-    Text folder = services_.app.Path();
-    const char16_t separator = services_.app.PathSeparator();
-    if (folder.empty() || folder.back() != separator) {
-        folder.push_back(separator);
-    }
-    return folder;
+    return helpers::ProgramFolder(services_.app);
 }
 
 Text Feuille1::CaptionFromExeName() const {

@@ -72,6 +72,12 @@ FileFolders ChooseFileFolders(platform::Services services, const Text& programFo
     }
     const char16_t separator = services.app.PathSeparator();
     const platform::Environment& environment = services.environment;
+    // Windows keeps a program's files of each user in one folder of its own, settings and
+    // note together.
+    if (const std::optional<Text> applicationData = environment.ApplicationDataFolder()) {
+        const Text folder = WithOneSeparator(*applicationData, separator) + exeName + separator;
+        return FileFolders{folder, folder};
+    }
     const std::optional<Text> home = HomeFolder(environment, separator);
     const Text config = u".config";
     const Text data = Text(u".local") + separator + u"share";
