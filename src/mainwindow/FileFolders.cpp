@@ -43,6 +43,10 @@ std::optional<Text> HomeFolder(const platform::Environment& environment, char16_
 }
 
 bool IsPortable(platform::FileSystem& files, const Text& programFolder, const Text& exeName) {
+    // A per-user installer puts the program in a folder the user may write, with this mark.
+    if (files.IsOrdinaryFile(programFolder + exeName + u".installed")) {
+        return false;
+    }
     return files.IsOrdinaryFile(programFolder + exeName + u".ini") ||
            files.IsOrdinaryFile(programFolder + exeName + u".txt") ||
            files.IsWritableFolder(programFolder);

@@ -21,11 +21,8 @@ keys Tab Return
 BOX=$(wait_window_named CopyRight 50) || fail "Enter on \"©\" did not open the about box"
 sleep 0.5
 keys_to=$BOX keys Return
-for ((i = 0; i < 50; i++)); do
-    [ -z "$(visible_windows_named CopyRight)" ] && break
-    sleep 0.1
-done
-[ -z "$(visible_windows_named CopyRight)" ] || fail "Enter on OK did not close the about box"
+wait_for 50 sh -c "! xdotool search --onlyvisible --name '^CopyRight\$'" ||
+    fail "Enter on OK did not close the about box"
 sleep 0.5
 xdotool windowactivate --sync "$WID" >/dev/null 2>&1 || true
 # The focus came back to "©": Tab goes on to Quit, and Enter ends the program.

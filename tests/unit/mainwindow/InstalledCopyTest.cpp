@@ -111,6 +111,16 @@ TEST_F(InstalledCopy, WithAnApplicationDataFolderBothFilesGoThere) {
     EXPECT_FALSE(Has(kUserIni));
     EXPECT_FALSE(Has(kNotePath));
 
+    // Installed for this user alone, in a folder the user may write, with the installer's mark.
+    KeyboardFixture perUser;
+    perUser.platform.environment.applicationData = u"/home/marie/AppData/Roaming";
+    perUser.platform.files.files[u"/opt/notes/papirel.installed"] = "";
+    perUser.Start();
+    perUser.note.Type(u"installée");
+    perUser.Quit();
+    EXPECT_TRUE(perUser.Has(u"/home/marie/AppData/Roaming/papirel/papirel.txt"));
+    EXPECT_FALSE(perUser.Has(kNotePath));
+
     // A portable copy stays portable.
     KeyboardFixture portable;
     portable.platform.environment.applicationData = u"/home/marie/AppData/Roaming";
