@@ -37,6 +37,35 @@ Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, Progr
                    .dialogs = windows.findDialogs,
                    .global = state.Global}} {}
 
+void Feuille1::Start() {
+    Form_Initialize();
+    Form_Load();
+    // On an old system a right click on the note opens the program's own Edit menu: the box's
+    // standard context menu must not follow it. Later systems keep only the standard one.
+    if (state_.WinVer.OldWindows != 0) {
+        controls_.Texte1.SetStandardContextMenu(false);
+    }
+    if (!unloaded_) {
+        controls_.Texte1.SetFocus();
+    }
+}
+
+void Feuille1::Form_QueryUnload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+}
+
+void Feuille1::Form_Shown() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Form_Resize();
+    }
+}
+
 void Feuille1::Form_Initialize() {
     services_.os.InitCommonControls();
 }

@@ -71,7 +71,6 @@ void Feuille1Window::BuildControls() {
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);
     setTabOrder(commandeCopyright_, commandeQuitter_);
-    texte1_->setFocus();
 }
 
 void Feuille1Window::WireEvents() {
@@ -89,13 +88,7 @@ void Feuille1Window::WireEvents() {
 }
 
 void Feuille1Window::Start() {
-    logic_.Form_Initialize();
-    logic_.Form_Load();
-    // On an old system a right click on the note opens the program's own Edit menu: the box's
-    // standard context menu must not follow it. Later systems keep only the standard one.
-    if (logic_.State().WinVer.OldWindows != 0) {
-        texte1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    }
+    logic_.Start();
 }
 
 void Feuille1Window::ScreensChanged() {
@@ -105,17 +98,12 @@ void Feuille1Window::ScreensChanged() {
 }
 
 void Feuille1Window::closeEvent(QCloseEvent* event) {
-    // Unloading is never refused, and runs once however many ways it is asked for.
-    if (!unloading_) {
-        unloading_ = true;
-        std::int16_t cancel = 0;
-        logic_.Form_Unload(cancel);
-    }
+    logic_.Form_QueryUnload();
     event->accept();
 }
 
 void Feuille1Window::setVisible(bool visible) {
-    if (visible && unloading_) {
+    if (visible && logic_.Unloaded()) {
         return;
     }
     QWidget::setVisible(visible);
@@ -137,10 +125,7 @@ void Feuille1Window::moveEvent(QMoveEvent* event) {
 
 void Feuille1Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        logic_.Form_Resize();
-    }
+    logic_.Form_Shown();
 }
 
 void Feuille1Window::changeEvent(QEvent* event) {

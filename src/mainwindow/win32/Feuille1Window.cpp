@@ -83,14 +83,7 @@ void Feuille1Window::WireEvents() {
     };
     commandeQuitter_.onClick = [this] { logic_.Commande_quitter_Click(); };
     commandeCopyright_.onClick = [this] { logic_.Commande_Copyright_Click(); };
-    // Unloading is never refused, and runs once however many ways it is asked for.
-    form_.onUnload = [this] {
-        if (!unloading_) {
-            unloading_ = true;
-            std::int16_t cancel = 0;
-            logic_.Form_Unload(cancel);
-        }
-    };
+    form_.onUnload = [this] { logic_.Form_QueryUnload(); };
     form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return HandleMessage(message, wParam, lParam, result);
     };
@@ -99,15 +92,14 @@ void Feuille1Window::WireEvents() {
 bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_SHOWWINDOW:
-            if (wParam != FALSE && !shownOnce_) {
-                shownOnce_ = true;
-                logic_.Form_Resize();
+            if (wParam != FALSE) {
+                logic_.Form_Shown();
             }
             return false;
         case WM_WINDOWPOSCHANGING:
             // An unloaded window never shows again, whatever the code that was running when
             // the program ended still asks on its way out.
-            if (unloading_) {
+            if (logic_.Unloaded()) {
                 reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
             }
             return false;
@@ -170,16 +162,7 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 void Feuille1Window::Start() {
-    logic_.Form_Initialize();
-    logic_.Form_Load();
-    // On an old system a right click on the note opens the program's own Edit menu: the box's
-    // standard context menu must not follow it. Later systems keep only the standard one.
-    if (logic_.State().WinVer.OldWindows != 0) {
-        texte1_.SetStandardContextMenu(false);
-    }
-    if (!unloading_) {
-        texte1_.SetFocus();
-    }
+    logic_.Start();
 }
 
 int Feuille1Window::Run() {
