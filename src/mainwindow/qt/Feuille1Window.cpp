@@ -56,9 +56,9 @@ void Feuille1Window::BuildControls() {
 
     barreBoutons_->setFrameStyle(QFrame::Box | QFrame::Plain);
     barreBoutons_->setLineWidth(design::kBarBorderPixels);
-    QFont barFont(QStringLiteral("MS Sans Serif"));
-    barFont.setPointSizeF(8.25);
-    barFont.setBold(true);
+    QFont barFont(ToQString(design::kBarFontName));
+    barFont.setPointSizeF(design::kBarFontPoints);
+    barFont.setBold(design::kBarFontBold);
     barreBoutons_->setFont(barFont);
     // Through the adapters, so that the sizes read back in twips as they were given.
     platform::MoveTo(bar_, design::kBarreBoutons);

@@ -3,14 +3,24 @@
 #include <utility>
 
 #include "mainwindow/Feuille1Design.h"
+#include "platform/win32/WideText.h"
 
 namespace mainwindow::win32 {
+
+namespace {
+
+std::unique_ptr<platform::win32::Win32Font> MakeBarFont(HWND window) {
+    return std::make_unique<platform::win32::Win32Font>(
+        platform::win32::Wide(design::kBarFontName).c_str(), design::kBarFontPoints,
+        design::kBarFontBold, window);
+}
+
+}  // namespace
 
 Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
                                SecondaryWindows windows)
     : form_(u""),
-      barFont_(std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true,
-                                                            form_.Handle())),
+      barFont_(MakeBarFont(form_.Handle())),
       texte1_(form_.Handle()),
       barreBoutons_(form_.Handle(), true),
       commandeCopyright_(barreBoutons_.Handle(), platform::Text(design::kCopyrightCaption)),
@@ -58,8 +68,7 @@ void Feuille1Window::PlaceBar() {
 // and its fonts and controls are made again for the new resolution, so that they keep their
 // sizes in twips, that is on the screen.
 void Feuille1Window::ChangeResolution(const RECT& suggested) {
-    auto font =
-        std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true, form_.Handle());
+    auto font = MakeBarFont(form_.Handle());
     std::swap(barFont_, font);
     ApplyBarFont();
     texte1_.SetFontSize(texte1_.FontSize());
