@@ -6,19 +6,15 @@
 #include <string>
 
 #include "mainwindow/Feuille1Design.h"
-#include "platform/memory/MemoryServices.h"
+#include "mainwindow/win32/Win32MainWindowParts.h"
 #include "platform/win32/MessagePump.h"
-#include "support/MemoryAboutBox.h"
-#include "support/MemoryFindDialog.h"
 
 namespace {
 
 constexpr const char16_t* kNotePath = u"/opt/notes/papirel.txt";
 constexpr const char16_t* kIniPath = u"/opt/notes/papirel.ini";
 
-// The Win32 main window over the in-memory services: real system windows and messages, files
-// and settings in memory.
-class Win32Feuille1Test : public ::testing::Test {
+class Win32Feuille1Test : public ::testing::Test, protected testsupport::Win32MainWindowParts {
 protected:
     // Nothing of this window may reach the next test's message loop.
     void TearDown() override { testsupport::HandleWaitingMessages(); }
@@ -63,12 +59,6 @@ protected:
         ::PostQuitMessage(0);
         window.Run();
     }
-
-    platform::memory::MemoryPlatform platform;
-    mainwindow::ProgramState state;
-    testsupport::MemoryFindDialogLoader findDialogs;
-    testsupport::MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::win32::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
 };
 
 TEST_F(Win32Feuille1Test, FirstStartShowsTheYellowNoteTopmostWithTheFocus) {
