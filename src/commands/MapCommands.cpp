@@ -60,10 +60,15 @@ void ShowHelp(const CommandTarget& target) {
 }
 
 void OpenCompanionFile(const CommandTarget& target) {
-    // Beside the settings file: in the program's folder for a portable copy.
-    const Text folder =
-        helpers::FolderOf(target.global.IniPath, target.services.app.PathSeparator());
-    const Text path = folder + Text(kCompanionFileName);
+    // In the program's folder, where an installer puts it; else beside the settings file,
+    // where the user of an installed copy may put it (the same folder for a portable copy).
+    const Text besideProgram =
+        helpers::ProgramFolder(target.services.app) + Text(kCompanionFileName);
+    const Text besideSettings =
+        helpers::FolderOf(target.global.IniPath, target.services.app.PathSeparator()) +
+        Text(kCompanionFileName);
+    const Text& path = note::FileExists(target.services.files, besideProgram) != 0 ? besideProgram
+                                                                                   : besideSettings;
     if (note::FileExists(target.services.files, path) == 0) {
         ShowInformation(target, u"Le fichier " + path + u" est introuvable.");
         return;

@@ -38,6 +38,38 @@ Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, Progr
                    .dialogs = windows.findDialogs,
                    .global = state.Global}} {}
 
+void Feuille1::Start() {
+    Form_Initialize();
+    Form_Load();
+    // On an old system a right click on the note opens the program's own Edit menu: the box's
+    // standard context menu must not follow it. Later systems keep only the standard one.
+    if (state_.WinVer.OldWindows != 0) {
+        controls_.Texte1.SetStandardContextMenu(false);
+    }
+    if (!unloaded_) {
+        controls_.Texte1.SetFocus();
+    }
+}
+
+bool Feuille1::Form_QueryUnload() {
+    if (unloaded_) {
+        return true;
+    }
+    // Set while the sequence runs, so that a request coming meanwhile does not start it again.
+    unloaded_ = true;
+    std::int16_t cancel = 0;
+    Form_Unload(cancel);
+    unloaded_ = cancel == 0;
+    return unloaded_;
+}
+
+void Feuille1::Form_Shown() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Form_Resize();
+    }
+}
+
 void Feuille1::Form_Initialize() {
     services_.os.InitCommonControls();
 }
@@ -210,12 +242,7 @@ void Feuille1::Commande_Copyright_Click() {
 }
 
 Text Feuille1::ProgramFolder() const {
-    Text folder = services_.app.Path();
-    const char16_t separator = services_.app.PathSeparator();
-    if (folder.empty() || folder.back() != separator) {
-        folder.push_back(separator);
-    }
-    return folder;
+    return helpers::ProgramFolder(services_.app);
 }
 
 Text Feuille1::CaptionFromExeName() const {

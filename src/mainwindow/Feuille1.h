@@ -51,6 +51,19 @@ public:
     Feuille1(Feuille1Controls controls, platform::Services services, ProgramState& state,
              SecondaryWindows windows);
 
+    // The start-up sequence, which shows the window: the initialise and load events, then the
+    // note's context menu and the focus on the note.
+    void Start();
+    // The window is asked to unload: by Quit, the close box or the end of the session, or by
+    // whatever else asks. Unloading runs once however often it is asked, and is refused only
+    // when the text could be saved nowhere and may still be copied out (see Form_Unload).
+    // True when the window is unloaded.
+    bool Form_QueryUnload();
+    // True once the window was unloaded: it never shows again.
+    bool Unloaded() const { return unloaded_; }
+    // The window was shown: its first showing lays the controls out.
+    void Form_Shown();
+
     // Start-up and shutdown.
     void Form_Initialize();
     void Form_Load();
@@ -131,6 +144,8 @@ private:
     bool systemEnds_ = false;
     // The user was told once that the text is only in the window.
     bool keptOpen_ = false;
+    bool unloaded_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace mainwindow

@@ -16,6 +16,10 @@ inline constexpr double kClientHeight = 4785;
 // The button bar runs across the client area; its border is one pixel wide.
 inline constexpr Place kBarreBoutons{0, 0, kClientWidth, 374};
 inline constexpr int kBarBorderPixels = 1;
+// The bar's buttons are written in bold MS Sans Serif of 8.25 points.
+inline constexpr platform::TextView kBarFontName = u"MS Sans Serif";
+inline constexpr double kBarFontPoints = 8.25;
+inline constexpr bool kBarFontBold = true;
 
 inline constexpr Place kCommandeCopyright{0, 0, 300, 300};
 inline constexpr platform::TextView kCopyrightCaption = u"\u00a9";

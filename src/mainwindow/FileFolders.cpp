@@ -47,6 +47,10 @@ std::optional<Text> HomeFolder(const platform::Environment& environment, char16_
 }
 
 bool IsPortable(platform::FileSystem& files, const Text& programFolder, const Text& exeName) {
+    // A per-user installer puts the program in a folder the user may write, with this mark.
+    if (files.IsOrdinaryFile(programFolder + exeName + u".installed")) {
+        return false;
+    }
     return files.IsOrdinaryFile(programFolder + exeName + u".ini") ||
            files.IsOrdinaryFile(programFolder + exeName + u".txt") ||
            files.IsWritableFolder(programFolder);
@@ -76,6 +80,12 @@ FileFolders ChooseFileFolders(platform::Services services, const Text& programFo
     }
     const char16_t separator = services.app.PathSeparator();
     const platform::Environment& environment = services.environment;
+    // Windows keeps a program's files of each user in one folder of its own, settings and
+    // note together.
+    if (const std::optional<Text> applicationData = environment.ApplicationDataFolder()) {
+        const Text folder = WithOneSeparator(*applicationData, separator) + exeName + separator;
+        return FileFolders{folder, folder};
+    }
     const std::optional<Text> home = HomeFolder(environment, separator);
     const Text config = u".config";
     const Text data = Text(u".local") + separator + u"share";

@@ -17,6 +17,10 @@ public:
     // The home folder the user database gives the user running the program, whatever HOME
     // says; empty when there is none.
     virtual Text AccountHomeFolder() const = 0;
+    // The folder where the system keeps the programs' files of the user running the program
+    // (Windows' roaming application data); nothing on a system that names such folders by the
+    // XDG rules, or when the system gives none.
+    virtual std::optional<Text> ApplicationDataFolder() const = 0;
 };
 
 }  // namespace platform

@@ -11,6 +11,7 @@ class PosixEnvironment : public Environment {
 public:
     std::optional<Text> Variable(const Text& name) const override;
     Text AccountHomeFolder() const override;
+    std::optional<Text> ApplicationDataFolder() const override { return std::nullopt; }
 };
 
 }  // namespace platform

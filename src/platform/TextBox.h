@@ -63,6 +63,8 @@ public:
     virtual void SetFocus() = 0;
     virtual bool HasFocus() const = 0;
     virtual void Refresh() = 0;
+    // Whether a right click opens the toolkit's own context menu (cut, copy, paste...).
+    virtual void SetStandardContextMenu(bool shown) = 0;
 };
 
 }  // namespace platform

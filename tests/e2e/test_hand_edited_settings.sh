@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # A settings file edited by hand, garbage included: the program starts, applies what it can,
-# and keeps every line it does not own.
+# and keeps every line it does not own; a value between quotes reads without them, as the
+# system's profile routines read it.
 source "$(dirname "$0")/lib.sh"
 start_display
 {
     printf '; mes réglages\r\n[autre]\r\ncle=valeur\r\n'
     printf 'binaire \x01\x02\xff\x00 fin\r\n'
     head -c 100000 /dev/zero | tr '\0' 'x'
-    printf '\r\n[FICHE]\r\nfiche_caption=Mes notes\r\nFiche_top=  1 500 \r\nFiche_Left=abc\r\n'
+    printf '\r\n[FICHE]\r\nfiche_caption=\"Mes notes\"\r\nFiche_top=  1 500 \r\nFiche_Left=abc\r\n'
     printf 'C_Fond=9\r\nC_Texte=15\r\nC_Taille=14.5\r\nTJV=0\r\nFiche_State=7\r\nInconnu=42\r\n'
 } >"$INI"
 start_papirel "Mes notes"

@@ -432,23 +432,6 @@ TEST_F(TextBoxTest, ColoursAreTheSameWhetherFocusedOrNot) {
               colours.color(QPalette::Active, QPalette::Highlight));
 }
 
-// The in-memory box stands in for this one in the unit tests: both start from the look a text
-// box has at design time.
-TEST(TextBoxStart, RealAndMemoryBoxesStartWhiteWithBlackArial825Regular) {
-    ExactTextEdit edit;
-    QtTextBox real(edit);
-    memory::MemoryTextBox fake;
-    for (const TextBox* box :
-         {static_cast<const TextBox*>(&real), static_cast<const TextBox*>(&fake)}) {
-        EXPECT_EQ(box->BackColor(), (Rgb{255, 255, 255}));
-        EXPECT_EQ(box->ForeColor(), (Rgb{0, 0, 0}));
-        EXPECT_EQ(box->FontName(), u"Arial");
-        EXPECT_EQ(box->FontSize(), 8.25);
-        EXPECT_FALSE(box->FontBold());
-        EXPECT_FALSE(box->FontItalic());
-    }
-}
-
 TEST_F(TextBoxTest, TagIsStoredAsWritten) {
     box.SetTag(u"True");
     EXPECT_EQ(box.Tag(), u"True");

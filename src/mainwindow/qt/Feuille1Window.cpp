@@ -57,9 +57,9 @@ void Feuille1Window::BuildControls() {
 
     barreBoutons_->setFrameStyle(QFrame::Box | QFrame::Plain);
     barreBoutons_->setLineWidth(design::kBarBorderPixels);
-    QFont barFont(QStringLiteral("MS Sans Serif"));
-    barFont.setPointSizeF(8.25);
-    barFont.setBold(true);
+    QFont barFont(ToQString(design::kBarFontName));
+    barFont.setPointSizeF(design::kBarFontPoints);
+    barFont.setBold(design::kBarFontBold);
     barreBoutons_->setFont(barFont);
     // Through the adapters, so that the sizes read back in twips as they were given.
     platform::MoveTo(bar_, design::kBarreBoutons);
@@ -83,7 +83,6 @@ void Feuille1Window::BuildControls() {
     // The note first, then the "©" button, then Quit.
     setTabOrder(texte1_, commandeCopyright_);
     setTabOrder(commandeCopyright_, commandeQuitter_);
-    texte1_->setFocus();
 }
 
 void Feuille1Window::WireEvents() {
@@ -101,13 +100,7 @@ void Feuille1Window::WireEvents() {
 }
 
 void Feuille1Window::Start() {
-    logic_.Form_Initialize();
-    logic_.Form_Load();
-    // On an old system a right click on the note opens the program's own Edit menu: the box's
-    // standard context menu must not follow it. Later systems keep only the standard one.
-    if (logic_.State().WinVer.OldWindows != 0) {
-        texte1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    }
+    logic_.Start();
 }
 
 void Feuille1Window::ScreensChanged() {
@@ -117,17 +110,9 @@ void Feuille1Window::ScreensChanged() {
 }
 
 void Feuille1Window::closeEvent(QCloseEvent* event) {
-    // Unloading runs once however many ways it is asked for, and is refused only when the
-    // logic keeps the window so that a text saved nowhere can still be copied.
-    if (!unloading_) {
-        unloading_ = true;
-        std::int16_t cancel = 0;
-        logic_.Form_Unload(cancel);
-        if (cancel != 0) {
-            unloading_ = false;
-            event->ignore();
-            return;
-        }
+    if (!logic_.Form_QueryUnload()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }
@@ -138,7 +123,7 @@ void Feuille1Window::CloseForSystem() {
 }
 
 void Feuille1Window::setVisible(bool visible) {
-    if (visible && unloading_) {
+    if (visible && logic_.Unloaded()) {
         return;
     }
     QWidget::setVisible(visible);
@@ -160,10 +145,7 @@ void Feuille1Window::moveEvent(QMoveEvent* event) {
 
 void Feuille1Window::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!shownOnce_) {
-        shownOnce_ = true;
-        logic_.Form_Resize();
-    }
+    logic_.Form_Shown();
 }
 
 void Feuille1Window::changeEvent(QEvent* event) {

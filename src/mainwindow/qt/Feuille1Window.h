@@ -30,7 +30,7 @@ public:
     void CloseForSystem();
 
     // True once the window was unloaded: the shutdown sequence has run and the program ends.
-    bool Unloaded() const { return unloading_; }
+    bool Unloaded() const { return logic_.Unloaded(); }
     // An unloaded window never shows again, whatever the code that was running when the
     // program ended still asks on its way out.
     void setVisible(bool visible) override;
@@ -65,8 +65,6 @@ private:
     commands::qt::KeyPreview keyPreview_;
     // Screens attached, removed or changed.
     platform::qt::ScreenChanges screenChanges_{[this] { ScreensChanged(); }, this};
-    bool unloading_ = false;
-    bool shownOnce_ = false;
 };
 
 }  // namespace mainwindow::qt

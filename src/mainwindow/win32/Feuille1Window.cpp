@@ -3,14 +3,24 @@
 #include <utility>
 
 #include "mainwindow/Feuille1Design.h"
+#include "platform/win32/WideText.h"
 
 namespace mainwindow::win32 {
+
+namespace {
+
+std::unique_ptr<platform::win32::Win32Font> MakeBarFont(HWND window) {
+    return std::make_unique<platform::win32::Win32Font>(
+        platform::win32::Wide(design::kBarFontName).c_str(), design::kBarFontPoints,
+        design::kBarFontBold, window);
+}
+
+}  // namespace
 
 Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
                                SecondaryWindows windows)
     : form_(u""),
-      barFont_(std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true,
-                                                            form_.Handle())),
+      barFont_(MakeBarFont(form_.Handle())),
       texte1_(form_.Handle()),
       barreBoutons_(form_.Handle(), true),
       commandeCopyright_(barreBoutons_.Handle(), platform::Text(design::kCopyrightCaption)),
@@ -58,8 +68,7 @@ void Feuille1Window::PlaceBar() {
 // and its fonts and controls are made again for the new resolution, so that they keep their
 // sizes in twips, that is on the screen.
 void Feuille1Window::ChangeResolution(const RECT& suggested) {
-    auto font =
-        std::make_unique<platform::win32::Win32Font>(L"MS Sans Serif", 8.25, true, form_.Handle());
+    auto font = MakeBarFont(form_.Handle());
     std::swap(barFont_, font);
     ApplyBarFont();
     texte1_.SetFontSize(texte1_.FontSize());
@@ -83,15 +92,7 @@ void Feuille1Window::WireEvents() {
     };
     commandeQuitter_.onClick = [this] { logic_.Commande_quitter_Click(); };
     commandeCopyright_.onClick = [this] { logic_.Commande_Copyright_Click(); };
-    // Unloading runs once however many ways it is asked for, and is refused only when the
-    // logic keeps the window so that a text saved nowhere can still be copied.
-    form_.onUnload = [this](std::int16_t& cancel) {
-        if (!unloading_) {
-            unloading_ = true;
-            logic_.Form_Unload(cancel);
-            unloading_ = cancel == 0;
-        }
-    };
+    form_.onUnload = [this](std::int16_t& cancel) { cancel = logic_.Form_QueryUnload() ? 0 : 1; };
     form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
         return HandleMessage(message, wParam, lParam, result);
     };
@@ -100,15 +101,14 @@ void Feuille1Window::WireEvents() {
 bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_SHOWWINDOW:
-            if (wParam != FALSE && !shownOnce_) {
-                shownOnce_ = true;
-                logic_.Form_Resize();
+            if (wParam != FALSE) {
+                logic_.Form_Shown();
             }
             return false;
         case WM_WINDOWPOSCHANGING:
             // An unloaded window never shows again, whatever the code that was running when
             // the program ended still asks on its way out.
-            if (unloading_) {
+            if (logic_.Unloaded()) {
                 reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~static_cast<UINT>(SWP_SHOWWINDOW);
             }
             return false;
@@ -172,16 +172,7 @@ bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 void Feuille1Window::Start() {
-    logic_.Form_Initialize();
-    logic_.Form_Load();
-    // On an old system a right click on the note opens the program's own Edit menu: the box's
-    // standard context menu must not follow it. Later systems keep only the standard one.
-    if (logic_.State().WinVer.OldWindows != 0) {
-        texte1_.SetStandardContextMenu(false);
-    }
-    if (!unloading_) {
-        texte1_.SetFocus();
-    }
+    logic_.Start();
 }
 
 int Feuille1Window::Run() {
@@ -190,7 +181,7 @@ int Feuille1Window::Run() {
     while ((got = ::GetMessageW(&message, nullptr, 0, 0)) > 0) {
         keyPreview_.See(message);
         // Tab and the access keys move between the note and the buttons.
-        if (!::IsDialogMessageW(form_.Handle(), &message)) {
+        if (!platform::win32::HandleDialogKeys(form_.Handle(), message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }

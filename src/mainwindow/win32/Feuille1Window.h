@@ -35,7 +35,7 @@ public:
     int Run();
 
     // True once the window was unloaded: the shutdown sequence has run and the program ends.
-    bool Unloaded() const { return unloading_; }
+    bool Unloaded() const { return logic_.Unloaded(); }
 
     Feuille1& Logic() { return logic_; }
     platform::win32::Win32TextBox& Note() { return texte1_; }
@@ -63,8 +63,6 @@ private:
     commands::win32::KeyPreview keyPreview_;
     // The control that held the focus when the window was last deactivated.
     HWND focused_ = nullptr;
-    bool unloading_ = false;
-    bool shownOnce_ = false;
 };
 
 }  // namespace mainwindow::win32

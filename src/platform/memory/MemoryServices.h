@@ -164,9 +164,12 @@ class MemoryEnvironment : public Environment {
 public:
     std::optional<Text> Variable(const Text& name) const override;
     Text AccountHomeFolder() const override { return accountHome; }
+    std::optional<Text> ApplicationDataFolder() const override { return applicationData; }
 
     std::map<Text, Text> variables{{u"HOME", u"/home/marie"}};
     Text accountHome = u"/home/marie";
+    // Nothing, as on a system of the XDG rules; a folder plays Windows.
+    std::optional<Text> applicationData;
 };
 
 class MemoryOperatingSystem : public OperatingSystem {

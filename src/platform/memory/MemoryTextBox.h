@@ -48,6 +48,7 @@ public:
 
     void SetFocus() override { focused = true; }
     bool HasFocus() const override { return focused; }
+    void SetStandardContextMenu(bool shown) override { standardContextMenu = shown; }
     void Refresh() override { ++refreshes; }
 
     // Typing as a user would: replaces the selection and raises the change event.
@@ -60,6 +61,7 @@ public:
     bool refuseBold = false;
     bool refuseItalic = false;
     bool focused = false;
+    bool standardContextMenu = true;
     int textWrites = 0;
     int refreshes = 0;
 

@@ -106,6 +106,10 @@ void QtLineEdit::SetBackColor(Rgb color) {
     SetWidgetColor(*this, QPalette::Base, color);
 }
 
+void QtLineEdit::SetStandardContextMenu(bool shown) {
+    setContextMenuPolicy(shown ? Qt::DefaultContextMenu : Qt::PreventContextMenu);
+}
+
 void QtLineEdit::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }

@@ -46,6 +46,7 @@ public:
 
     void SetFocus() override;
     bool HasFocus() const override;
+    void SetStandardContextMenu(bool shown) override;
     void Refresh() override;
 
 protected:

@@ -105,6 +105,10 @@ void QtTextBox::SetBackColor(Rgb color) {
     SetWidgetColor(edit_, QPalette::Base, color);
 }
 
+void QtTextBox::SetStandardContextMenu(bool shown) {
+    edit_.setContextMenuPolicy(shown ? Qt::DefaultContextMenu : Qt::PreventContextMenu);
+}
+
 void QtTextBox::SetFocus() {
     edit_.setFocus(Qt::OtherFocusReason);
 }

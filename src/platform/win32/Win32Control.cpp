@@ -91,22 +91,30 @@ RECT Win32Control::PixelRect() const {
     return rect;
 }
 
+double Win32Control::SideTwips(int pixels, int placedPixels, double placedTwips) const {
+    const int dpi = DpiOf(handle_);
+    if (placedDpi_ == dpi && pixels == placedPixels) {
+        return placedTwips;
+    }
+    return PixelsToTwips(pixels, dpi);
+}
+
 double Win32Control::Left() const {
-    return PixelsToTwips(PixelRect().left, DpiOf(handle_));
+    return SideTwips(PixelRect().left, placedPixels_.left, placedTwips_[0]);
 }
 
 double Win32Control::Top() const {
-    return PixelsToTwips(PixelRect().top, DpiOf(handle_));
+    return SideTwips(PixelRect().top, placedPixels_.top, placedTwips_[1]);
 }
 
 double Win32Control::Width() const {
     const RECT rect = PixelRect();
-    return PixelsToTwips(rect.right - rect.left, DpiOf(handle_));
+    return SideTwips(rect.right - rect.left, placedPixels_.right, placedTwips_[2]);
 }
 
 double Win32Control::Height() const {
     const RECT rect = PixelRect();
-    return PixelsToTwips(rect.bottom - rect.top, DpiOf(handle_));
+    return SideTwips(rect.bottom - rect.top, placedPixels_.bottom, placedTwips_[3]);
 }
 
 bool Win32Control::SetLeft(double twips) {
@@ -136,7 +144,17 @@ bool Win32Control::Move(double left, double top, double width, double height) {
         !TwipsToPixels(height, dpi, cy)) {
         return false;
     }
-    return ::MoveWindow(handle_, x, y, cx, cy, TRUE) != 0;
+    if (::MoveWindow(handle_, x, y, cx, cy, TRUE) == 0) {
+        return false;
+    }
+    // Kept as width and height in the rectangle's right and bottom.
+    placedPixels_ = RECT{x, y, cx, cy};
+    placedTwips_[0] = left;
+    placedTwips_[1] = top;
+    placedTwips_[2] = width;
+    placedTwips_[3] = height;
+    placedDpi_ = dpi;
+    return true;
 }
 
 bool Win32Control::ForwardCommand(WPARAM wParam, LPARAM lParam) {

@@ -55,8 +55,17 @@ protected:
 
 private:
     RECT PixelRect() const;
+    // One side of the frame in twips: the twips last asked for while the frame still stands
+    // on the pixel they gave, so that a place read back is the place set, to the twip; the
+    // pixels' own measure once it moved.
+    double SideTwips(int pixels, int placedPixels, double placedTwips) const;
 
     HWND handle_;
+    // The frame last set, in twips and in the pixels it came to, at the resolution it was
+    // set at (0 before any).
+    double placedTwips_[4] = {};
+    RECT placedPixels_{};
+    int placedDpi_ = 0;
 };
 
 }  // namespace platform::win32

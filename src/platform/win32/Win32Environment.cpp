@@ -36,15 +36,30 @@ std::optional<Text> Win32Environment::Variable(const Text& name) const {
     }
 }
 
-Text Win32Environment::AccountHomeFolder() const {
+namespace {
+
+Text KnownFolder(REFKNOWNFOLDERID which) {
     PWSTR folder = nullptr;
-    Text home;
-    if (SUCCEEDED(
-            ::SHGetKnownFolderPath(FOLDERID_Profile, KF_FLAG_DONT_VERIFY, nullptr, &folder))) {
-        home = FromWide(folder);
+    Text path;
+    if (SUCCEEDED(::SHGetKnownFolderPath(which, KF_FLAG_DONT_VERIFY, nullptr, &folder))) {
+        path = FromWide(folder);
     }
     ::CoTaskMemFree(folder);
-    return home;
+    return path;
+}
+
+}  // namespace
+
+Text Win32Environment::AccountHomeFolder() const {
+    return KnownFolder(FOLDERID_Profile);
+}
+
+std::optional<Text> Win32Environment::ApplicationDataFolder() const {
+    Text folder = KnownFolder(FOLDERID_RoamingAppData);
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    return folder;
 }
 
 }  // namespace platform::win32

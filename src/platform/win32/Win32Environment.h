@@ -11,6 +11,7 @@ public:
     std::optional<Text> Variable(const Text& name) const override;
     // The user's profile folder as the shell knows it, whatever USERPROFILE says.
     Text AccountHomeFolder() const override;
+    std::optional<Text> ApplicationDataFolder() const override;
 };
 
 }  // namespace platform::win32

@@ -20,7 +20,9 @@ constexpr double kPointsPerInch = 72;
 
 constexpr DWORD kMultiLineStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE |
                                   ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
-constexpr DWORD kSingleLineStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
+// The selection stays shown when the focus goes, as the find dialog's search box needs it.
+constexpr DWORD kSingleLineStyle =
+    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_NOHIDESEL;
 
 COLORREF ColorOf(Rgb color) {
     return RGB(color.red, color.green, color.blue);
@@ -260,6 +262,15 @@ LRESULT CALLBACK Win32TextBox::Procedure(HWND handle, UINT message, WPARAM wPara
             break;
         case WM_CONTEXTMENU:
             if (!box->standardContextMenu_) {
+                return 0;
+            }
+            break;
+        case WM_KEYDOWN:
+            // All a multi-line box of a window driven by the dialog keys does with Esc is to
+            // close that window: the note is no dialog field, and only Quit, the close box and
+            // the end of the session end the program.
+            if (wParam == VK_ESCAPE &&
+                (::GetWindowLongPtrW(handle, GWL_STYLE) & ES_MULTILINE) != 0) {
                 return 0;
             }
             break;

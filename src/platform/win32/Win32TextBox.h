@@ -64,7 +64,7 @@ public:
     // The box handles the press afterwards as usual.
     std::function<void(std::int16_t button, std::int16_t shift, double x, double y)> onMouseDown;
     // Whether the box shows its own context menu on a right click.
-    void SetStandardContextMenu(bool shown) { standardContextMenu_ = shown; }
+    void SetStandardContextMenu(bool shown) override { standardContextMenu_ = shown; }
 
 protected:
     void OnCommand(WORD code) override;

@@ -11,6 +11,13 @@ namespace platform::win32 {
 
 namespace {
 
+bool IsPushButton(HWND control) {
+    wchar_t kind[16] = {};
+    ::GetClassNameW(control, kind, 16);
+    const auto type = ::GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    return ::lstrcmpiW(kind, L"BUTTON") == 0 && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
 constexpr wchar_t kWindowClass[] = L"PapirelWindow";
 
 LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -38,6 +45,17 @@ double ClientTwips(HWND window, bool width) {
 }
 
 }  // namespace
+
+bool HandleDialogKeys(HWND window, MSG& message) {
+    // Enter presses the focused button, as Space does, whatever button the window would take
+    // for its default.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
+        (message.hwnd == window || ::IsChild(window, message.hwnd)) && IsPushButton(message.hwnd)) {
+        ::SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        return true;
+    }
+    return ::IsDialogMessageW(window, &message) != 0;
+}
 
 Win32Window::Win32Window(const Text& caption, DWORD style)
     : Win32Control(MakeWindow(caption, style)) {}
@@ -74,8 +92,14 @@ bool Win32Window::SetWindowState(std::int16_t state) {
         return false;
     }
     pendingState_ = state;
-    if (::IsWindowVisible(Handle())) {
-        ::ShowWindow(Handle(), ShowCommand());
+    if (!::IsWindowVisible(Handle())) {
+        return true;
+    }
+    ::ShowWindow(Handle(), ShowCommand());
+    // Restored, a window minimised from maximised comes back maximised: the normal state asked
+    // for is the normal frame.
+    if (state == static_cast<std::int16_t>(WindowState::Normal) && ::IsZoomed(Handle())) {
+        ::ShowWindow(Handle(), SW_RESTORE);
     }
     return true;
 }
@@ -129,6 +153,7 @@ void Win32Window::ShowModal() {
     for (const HWND other : disabled) {
         ::EnableWindow(other, FALSE);
     }
+    modal_ = true;
     Show();
     MSG message{};
     while (loaded_) {
@@ -140,11 +165,14 @@ void Win32Window::ShowModal() {
         if (got < 0) {
             break;
         }
-        if (!::IsDialogMessageW(Handle(), &message)) {
+        if (!HandleDialogKeys(Handle(), message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
     }
+    // The windows below take input again before this one goes, so that the activation passes
+    // to the owner and not to another program's window while none of ours could take it.
+    modal_ = false;
     for (const HWND other : disabled) {
         ::EnableWindow(other, TRUE);
     }
@@ -165,12 +193,19 @@ void Win32Window::Unload() {
             return;
         }
     }
-    ::ShowWindow(Handle(), SW_HIDE);
+    // A modal window is hidden once its loop has handed the input back to the windows below.
+    if (!modal_) {
+        ::ShowWindow(Handle(), SW_HIDE);
+    }
 }
 
 void Win32Window::SetTopmostBand(bool topmost) {
     ::SetWindowPos(Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // A hidden window shows in the state it was given, which SetWindowPos would not know.
+    if (!::IsWindowVisible(Handle())) {
+        Show();
+    }
     loaded_ = true;
 }
 
@@ -276,6 +311,16 @@ bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
             }
             ::SetCursor(shown);
             result = TRUE;
+            return true;
+        }
+        case WM_NEXTDLGCTL: {
+            // A multi-line box hands Tab and Shift+Tab to its window, as in a dialog box.
+            const HWND next = LOWORD(lParam) != 0
+                                  ? reinterpret_cast<HWND>(wParam)
+                                  : ::GetNextDlgTabItem(Handle(), ::GetFocus(), wParam != 0);
+            if (next != nullptr) {
+                ::SetFocus(next);
+            }
             return true;
         }
         case WM_CLOSE:

@@ -10,6 +10,10 @@
 
 namespace platform::win32 {
 
+// The keys of a window's controls, for its message loop: Tab, Shift+Tab and the access keys
+// move between them, and Enter presses the focused button. True when the message was taken.
+bool HandleDialogKeys(HWND window, MSG& message);
+
 // A top-level window of the program: its frame placed in twips on the screen, its children
 // placed in its client area. It is made hidden; Show and ShowModal show it. Its procedure
 // hands the children their notifications and shows the program-wide pointer.
@@ -68,6 +72,7 @@ private:
     std::int16_t pendingState_ = 0;
     HCURSOR cursor_ = nullptr;
     bool loaded_ = false;
+    bool modal_ = false;
 };
 
 }  // namespace platform::win32

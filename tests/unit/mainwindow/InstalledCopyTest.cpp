@@ -93,9 +93,19 @@ TEST_F(InstalledCopy, UserFoldersThatCannotBeMadeAreReportedWithTheirPaths) {
     EXPECT_EQ(platform.app.ends, 1);
 }
 
-TEST_F(InstalledCopy, CompanionFileIsLookedForBesideTheSettings) {
-    platform.files.files[u"/opt/notes/Tagorel.chm"] = "aide";  // beside the program: not used
+// The companion file is looked for in the program's folder first, then beside the settings,
+// which the message names when it is in neither.
+TEST_F(InstalledCopy, CompanionFileIsLookedForBesideTheProgramThenBesideTheSettings) {
+    platform.files.files[u"/opt/notes/Tagorel.chm"] = "aide";
+    platform.files.files[u"/home/marie/.config/papirel/Tagorel.chm"] = "aide";
     Start();
+    Press(kKeyF2, kCtrl);
+    ASSERT_EQ(platform.os.shellCalls.size(), 1u);
+    EXPECT_EQ(platform.os.shellCalls[0].file, u"/opt/notes/Tagorel.chm");
+
+    platform.os.shellCalls.clear();
+    platform.files.files.erase(u"/opt/notes/Tagorel.chm");
+    platform.files.files.erase(u"/home/marie/.config/papirel/Tagorel.chm");
     Press(kKeyF2, kCtrl);
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].prompt,
@@ -108,6 +118,41 @@ TEST_F(InstalledCopy, CompanionFileIsLookedForBesideTheSettings) {
     ASSERT_EQ(platform.os.shellCalls.size(), 1u);
     EXPECT_EQ(platform.os.shellCalls[0].file, u"/home/marie/.config/papirel/Tagorel.chm");
     EXPECT_TRUE(platform.messages.shown.empty());
+}
+
+// On Windows an installed copy keeps its settings and its note together in a folder of the
+// program's name under the user's application data, made on the first save.
+TEST_F(InstalledCopy, WithAnApplicationDataFolderBothFilesGoThere) {
+    platform.environment.applicationData = u"/home/marie/AppData/Roaming/";
+    platform.files.missingFolders.insert(u"/home/marie/AppData/Roaming/papirel");
+    Start();
+    note.Type(u"liste");
+    Quit();
+
+    EXPECT_TRUE(platform.messages.shown.empty());
+    EXPECT_EQ(File(u"/home/marie/AppData/Roaming/papirel/papirel.txt"), "liste");
+    EXPECT_TRUE(Has(u"/home/marie/AppData/Roaming/papirel/papirel.ini"));
+    EXPECT_FALSE(Has(kUserNote));
+    EXPECT_FALSE(Has(kUserIni));
+    EXPECT_FALSE(Has(kNotePath));
+
+    // Installed for this user alone, in a folder the user may write, with the installer's mark.
+    KeyboardFixture perUser;
+    perUser.platform.environment.applicationData = u"/home/marie/AppData/Roaming";
+    perUser.platform.files.files[u"/opt/notes/papirel.installed"] = "";
+    perUser.Start();
+    perUser.note.Type(u"installée");
+    perUser.Quit();
+    EXPECT_TRUE(perUser.Has(u"/home/marie/AppData/Roaming/papirel/papirel.txt"));
+    EXPECT_FALSE(perUser.Has(kNotePath));
+
+    // A portable copy stays portable.
+    KeyboardFixture portable;
+    portable.platform.environment.applicationData = u"/home/marie/AppData/Roaming";
+    portable.Start();
+    portable.note.Type(u"ici");
+    portable.Quit();
+    EXPECT_EQ(portable.File(kNotePath), "ici");
 }
 
 }  // namespace

@@ -214,6 +214,51 @@ TEST_F(StartupShutdown, LeftOversOfAKilledSaveGoOnlyWhenThisRunHoldsTheFolder) {
     EXPECT_TRUE(next.Has(u"/opt/autres/.papirel-d4E5f6"));
 }
 
+// What each toolkit's window asks of the logic, whatever the toolkit: unloading runs once
+// however often and by whatever it is asked, and the window never shows again.
+TEST_F(StartupShutdown, UnloadingRunsOnceWhateverAsks) {
+    feuille1.Start();
+    note.Type(u"x");
+    EXPECT_FALSE(feuille1.Unloaded());
+    feuille1.Form_QueryUnload();  // the end of the session
+    Quit();
+    feuille1.Form_QueryUnload();  // the close box
+    EXPECT_TRUE(feuille1.Unloaded());
+    EXPECT_EQ(platform.app.ends, 1);
+    EXPECT_EQ(platform.files.writes[kNotePath], 1);
+    EXPECT_EQ(File(kNotePath), "x");
+}
+
+// Start-up focuses the note; an old system's right click opens the program's own Edit menu, so
+// there the box's standard context menu is turned off, and kept on later systems.
+TEST_F(StartupShutdown, StartFocusesTheNoteAndPicksTheContextMenu) {
+    const struct {
+        std::uint32_t version;
+        bool standardMenu;
+    } cases[] = {{3 | (10 << 8), false}, {3 | (50 << 8), true}, {6 | (1 << 8), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        MainWindowFixture run;
+        run.platform.os.version = c.version;
+        run.feuille1.Start();
+        EXPECT_EQ(run.note.standardContextMenu, c.standardMenu);
+        EXPECT_TRUE(run.note.HasFocus());
+        EXPECT_TRUE(run.form.visible);
+    }
+}
+
+// The first showing lays the controls out, and only the first.
+TEST_F(StartupShutdown, TheFirstShowingLaysOutOnce) {
+    feuille1.Start();
+    ASSERT_TRUE(form.SetWidth(9000));
+    feuille1.Form_Shown();
+    const double laidOut = note.Width();
+    EXPECT_EQ(laidOut, form.ScaleWidth());
+    ASSERT_TRUE(form.SetWidth(12000));
+    feuille1.Form_Shown();
+    EXPECT_EQ(note.Width(), laidOut);
+}
+
 TEST_F(StartupShutdown, InitialiseEventPreparesTheCommonControlsOnce) {
     Start();
     EXPECT_EQ(platform.os.initialisations, 1);

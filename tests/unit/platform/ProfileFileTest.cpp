@@ -75,6 +75,14 @@ TEST_F(ProfileFileTest, ReadsTheFirstKeyOfTheFirstSectionOrTheDefault) {
          "[fiche]\r\nFiche_Caption=\x93"
          "Papirel\x94\r\n",
          u"fiche", u"Fiche_Caption", u"“Papirel”"},
+        {"one pair of outer quotes", "[fiche]\r\nPolice=\"Comic Sans MS\"\r\n", u"fiche", u"Police",
+         u"Comic Sans MS"},
+        {"single quotes", "[fiche]\r\nPolice= 'Arial' \r\n", u"fiche", u"Police", u"Arial"},
+        {"only the outer pair", "[fiche]\r\nk=\"\"a\"\"\r\n", u"fiche", u"k", u"\"a\""},
+        {"empty between quotes", "[fiche]\r\nk=\"\"\r\n", u"fiche", u"k", u""},
+        {"quotes that do not match", "[fiche]\r\nk=\"a'\r\n", u"fiche", u"k", u"\"a'"},
+        {"a lone quote", "[fiche]\r\nk=\"\r\n", u"fiche", u"k", u"\""},
+        {"quotes inside only", "[fiche]\r\nk=a \"b\" c\r\n", u"fiche", u"k", u"a \"b\" c"},
         {"nul bytes", Bytes("[fiche]\r\nk=a\0b\r\n", 16), u"fiche", u"k", Text(u"a\0b", 3)},
     };
     for (const auto& c : cases) {

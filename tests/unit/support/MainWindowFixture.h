@@ -19,7 +19,9 @@ struct MainWindowFixture {
     MainWindowFixture() {
         form.SetClientSize(mainwindow::design::kClientWidth, mainwindow::design::kClientHeight);
         note.onChange = [this] { feuille1.Texte1_Change(); };
-        form.onUnload = [this](std::int16_t& cancel) { feuille1.Form_Unload(cancel); };
+        form.onUnload = [this](std::int16_t& cancel) {
+            cancel = feuille1.Form_QueryUnload() ? 0 : 1;
+        };
     }
 
     // The twips of one pixel on the 96 DPI screen the design sizes were made for.

@@ -44,23 +44,44 @@ inline void WhenModalOpens(std::function<void(QWidget*)> look) {
     timer->start();
 }
 
-// The real main window, started as the program starts it, over Qt's services but for the
-// application (so that quitting does not end the test's event loops), the files, the environment,
-// the message boxes and the font chooser, which the test watches, and the clock, the background
-// writer and the instance lock, so that nothing runs on another thread or outside the test. The
-// program is /opt/notes/papirel, with the settings file and the note file given (none when
-// empty).
-class RealMainWindow : public testing::Test {
-protected:
-    explicit RealMainWindow(platform::FontChooser* fonts = nullptr,
-                            const platform::Bytes& settingsFile = {},
-                            const platform::Bytes& noteFile = {})
+// The real main window over Qt's services but for the application (so that quitting does not
+// end the test's event loops), the files, the environment, the message boxes and the font
+// chooser, which the test watches, and the clock, the background writer and the instance lock,
+// so that nothing runs on another thread or outside the test. The program is
+// /opt/notes/papirel.
+struct MainWindowParts {
+    explicit MainWindowParts(platform::FontChooser* fonts = nullptr)
         : services{app,      qt.screen, qt.clipboard,
                    messages, qt.keys,   fonts ? *fonts : memoryFonts,
                    files,    qt.os,     clock,
                    writer,   instances, environment,
                    qt.log},
-          window(services, state, {findDialogs, aboutBoxes}) {
+          window(services, state, {findDialogs, aboutBoxes}) {}
+
+    platform::memory::MemoryApplication app;
+    platform::memory::MemoryFileSystem files;
+    platform::qt::QtPlatform qt{files};
+    platform::memory::MemoryMessageBoxes messages;
+    platform::memory::MemoryFontChooser memoryFonts;
+    platform::memory::MemoryClock clock;
+    platform::memory::MemoryBackgroundWriter writer{files, qt.log};
+    platform::memory::MemoryInstanceLock instances;
+    platform::memory::MemoryEnvironment environment;
+    platform::Services services;
+    mainwindow::ProgramState state;
+    NoFindDialog findDialogs;
+    NoAboutBox aboutBoxes;
+    mainwindow::qt::Feuille1Window window;
+};
+
+// The real main window, started as the program starts it, with the settings file and the note
+// file given (none when empty).
+class RealMainWindow : public testing::Test, protected MainWindowParts {
+protected:
+    explicit RealMainWindow(platform::FontChooser* fonts = nullptr,
+                            const platform::Bytes& settingsFile = {},
+                            const platform::Bytes& noteFile = {})
+        : MainWindowParts(fonts) {
         if (!settingsFile.empty()) {
             files.files[u"/opt/notes/papirel.ini"] = settingsFile;
         }
@@ -77,21 +98,6 @@ protected:
     }
 
     bool Topmost() const { return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
-
-    platform::memory::MemoryApplication app;
-    platform::memory::MemoryFileSystem files;
-    platform::qt::QtPlatform qt{files};
-    platform::memory::MemoryMessageBoxes messages;
-    platform::memory::MemoryFontChooser memoryFonts;
-    platform::memory::MemoryClock clock;
-    platform::memory::MemoryBackgroundWriter writer{files, qt.log};
-    platform::memory::MemoryInstanceLock instances;
-    platform::memory::MemoryEnvironment environment;
-    platform::Services services;
-    mainwindow::ProgramState state;
-    NoFindDialog findDialogs;
-    NoAboutBox aboutBoxes;
-    mainwindow::qt::Feuille1Window window;
 };
 
 }  // namespace widgettests

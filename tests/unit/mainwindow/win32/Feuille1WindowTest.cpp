@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
+
 #include "mainwindow/Feuille1Design.h"
-#include "platform/memory/MemoryServices.h"
+#include "mainwindow/win32/Win32MainWindowParts.h"
 #include "platform/win32/MessagePump.h"
-#include "support/MemoryAboutBox.h"
-#include "support/MemoryFindDialog.h"
 
 namespace {
 
 constexpr const char16_t* kNotePath = u"/opt/notes/papirel.txt";
 constexpr const char16_t* kIniPath = u"/opt/notes/papirel.ini";
 
-// The Win32 main window over the in-memory services: real system windows and messages, files
-// and settings in memory.
-class Win32Feuille1Test : public ::testing::Test {
+class Win32Feuille1Test : public ::testing::Test, protected testsupport::Win32MainWindowParts {
 protected:
     // Nothing of this window may reach the next test's message loop.
     void TearDown() override { testsupport::HandleWaitingMessages(); }
@@ -28,12 +26,39 @@ protected:
         return (::GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     }
     bool Has(const char16_t* path) const { return platform.files.files.contains(path); }
-
-    platform::memory::MemoryPlatform platform;
-    mainwindow::ProgramState state;
-    testsupport::MemoryFindDialogLoader findDialogs;
-    testsupport::MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::win32::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
+    bool IniHolds(const std::string& line) const {
+        return Has(kIniPath) &&
+               platform.files.files.at(kIniPath).find(line + "\r\n") != std::string::npos;
+    }
+    // The button of the bar that bears this caption.
+    HWND Button(const wchar_t* caption) {
+        struct Search {
+            const wchar_t* caption;
+            HWND found;
+        } search{caption, nullptr};
+        ::EnumChildWindows(
+            window.Form().Handle(),
+            [](HWND child, LPARAM data) {
+                auto* wanted = reinterpret_cast<Search*>(data);
+                wchar_t text[32] = {};
+                ::GetWindowTextW(child, text, 32);
+                if (::lstrcmpW(text, wanted->caption) == 0) {
+                    wanted->found = child;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // A key pressed and let go on the focused control, as the keyboard sends it, taken by the
+    // window's own message loop.
+    void Press(WPARAM key) {
+        const HWND focus = ::GetFocus();
+        ::PostMessageW(focus, WM_KEYDOWN, key, 1);
+        ::PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+        ::PostQuitMessage(0);
+        window.Run();
+    }
 };
 
 TEST_F(Win32Feuille1Test, FirstStartShowsTheYellowNoteTopmostWithTheFocus) {
@@ -77,6 +102,103 @@ TEST_F(Win32Feuille1Test, TheMessageLoopPreviewsKeysForTheNoteUntilTheProgramEnd
     EXPECT_EQ(window.Run(), 7);
     EXPECT_FALSE(Topmost()) << "F12 left the topmost band";
     EXPECT_EQ(state.Global.AlwaysOnTop, 0);
+}
+
+// Esc is a key for the note like any other: it types nothing and ends nothing.
+TEST_F(Win32Feuille1Test, EscOnTheNoteLeavesTheWindowOpen) {
+    window.Start();
+    Press(VK_ESCAPE);
+    EXPECT_FALSE(window.Unloaded());
+    EXPECT_EQ(platform.app.ends, 0);
+    EXPECT_TRUE(::IsWindowVisible(window.Form().Handle()));
+    EXPECT_EQ(window.Note().GetText(), u"");
+    EXPECT_TRUE(window.Note().HasFocus());
+}
+
+// Tab goes from the note to "©", then to Quit, then back to the note, and types nothing.
+TEST_F(Win32Feuille1Test, TabGoesFromTheNoteToEachButtonInTurn) {
+    window.Start();
+    const HWND copyright = Button(L"\u00a9");
+    const HWND quit = Button(L"&Quitter");
+    ASSERT_NE(copyright, nullptr);
+    ASSERT_NE(quit, nullptr);
+    for (const HWND expected : {copyright, quit, window.Note().Handle()}) {
+        Press(VK_TAB);
+        EXPECT_EQ(::GetFocus(), expected);
+    }
+    EXPECT_EQ(window.Note().GetText(), u"");
+    EXPECT_FALSE(window.Unloaded());
+}
+
+// Enter on a focused button presses it, as Space does.
+TEST_F(Win32Feuille1Test, EnterPressesTheFocusedButton) {
+    window.Start();
+    ::SetFocus(Button(L"\u00a9"));
+    Press(VK_RETURN);
+    EXPECT_EQ(aboutBoxes.created, 1) << "\"\u00a9\" opened the about box";
+    EXPECT_FALSE(window.Unloaded());
+
+    ::SetFocus(Button(L"&Quitter"));
+    Press(VK_RETURN);
+    EXPECT_TRUE(window.Unloaded());
+    EXPECT_EQ(platform.app.ends, 1);
+}
+
+// A stored state comes back with the topmost band on or off.
+TEST_F(Win32Feuille1Test, StoredStateComesBackWhateverTheBand) {
+    const struct {
+        const char* band;
+        int state;
+        bool maximized;
+    } cases[] = {{"-1", 2, true}, {"0", 2, true}, {"-1", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("TJV=") + c.band + " Fiche_State=" + std::to_string(c.state));
+        platform::memory::MemoryPlatform fresh;
+        fresh.files.files[kIniPath] = std::string("[fiche]\r\nFiche_State=") +
+                                      std::to_string(c.state) + "\r\nTJV=" + c.band + "\r\n";
+        mainwindow::ProgramState freshState;
+        mainwindow::win32::Feuille1Window shown{
+            fresh.services(), freshState, {findDialogs, aboutBoxes}};
+        shown.Start();
+        EXPECT_TRUE(::IsWindowVisible(shown.Form().Handle()));
+        EXPECT_EQ(::IsZoomed(shown.Form().Handle()) != 0, c.maximized);
+        EXPECT_EQ(shown.Form().GetWindowState(), c.state);
+        ::SendMessageW(shown.Form().Handle(), WM_CLOSE, 0, 0);
+        EXPECT_NE(fresh.files.files.at(kIniPath).find("Fiche_State=" + std::to_string(c.state)),
+                  std::string::npos);
+    }
+}
+
+// Ended while minimised from maximised, the window stores the frame it has when normal.
+TEST_F(Win32Feuille1Test, EndingMinimisedFromMaximisedStoresTheNormalFrame) {
+    platform.files.files[kIniPath] =
+        "[fiche]\r\nFiche_top=1500\r\nFiche_Left=1500\r\nFiche_width=6840\r\n"
+        "Fiche_Height=5190\r\n";
+    window.Start();
+    const HWND form = window.Form().Handle();
+    ::ShowWindow(form, SW_MAXIMIZE);
+    ::ShowWindow(form, SW_MINIMIZE);
+    ASSERT_TRUE(::IsIconic(form));
+    Send(WM_CLOSE);
+    ASSERT_TRUE(window.Unloaded());
+    for (const char* line : {"Fiche_State=1", "Fiche_top=1500", "Fiche_Left=1500",
+                             "Fiche_width=6840", "Fiche_Height=5190"}) {
+        EXPECT_TRUE(IniHolds(line)) << line << " in\n" << platform.files.files.at(kIniPath);
+    }
+}
+
+// An untouched run writes back the place it read, to the twip, though no twip count of these
+// falls on a whole pixel.
+TEST_F(Win32Feuille1Test, AnUntouchedRunWritesBackThePlaceItRead) {
+    platform.files.files[kIniPath] =
+        "[fiche]\r\nFiche_top=1010\r\nFiche_Left=1000\r\nFiche_width=6850\r\n"
+        "Fiche_Height=5200\r\n";
+    window.Start();
+    Send(WM_CLOSE);
+    for (const char* line :
+         {"Fiche_top=1010", "Fiche_Left=1000", "Fiche_width=6850", "Fiche_Height=5200"}) {
+        EXPECT_TRUE(IniHolds(line)) << line << " in\n" << platform.files.files.at(kIniPath);
+    }
 }
 
 TEST_F(Win32Feuille1Test, AnotherResolutionTakesTheProposedFrameAndLaysOutAgain) {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,16 @@ TEST(Win32Environment, AccountHomeIsAnExistingFolder) {
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+}
+
+// An installed copy's files go to the user's roaming application data, which %APPDATA% names.
+TEST(Win32Environment, ApplicationDataIsTheUsersRoamingFolder) {
+    const platform::win32::Win32Environment environment;
+    const std::optional<Text> folder = environment.ApplicationDataFolder();
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(folder, environment.Variable(u"APPDATA"));
+    const std::wstring wide(folder->begin(), folder->end());
+    EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -48,6 +48,35 @@ TEST(Win32Window, StatesOfAHiddenWindowWaitForItsShowing) {
     EXPECT_FALSE(::IsWindowVisible(window.Handle()));
 }
 
+// The topmost band shows a hidden window in the state it was given.
+TEST(Win32Window, TopmostBandShowsTheStateGiven) {
+    for (const bool topmost : {true, false}) {
+        Win32Window window(u"Papirel");
+        ASSERT_TRUE(window.SetWindowState(2));
+        window.SetTopmostBand(topmost);
+        EXPECT_TRUE(::IsWindowVisible(window.Handle()));
+        EXPECT_TRUE(::IsZoomed(window.Handle())) << "band " << topmost;
+        EXPECT_EQ(window.GetWindowState(), 2);
+    }
+}
+
+// Made normal, a window minimised from maximised takes its normal frame, not the maximised.
+TEST(Win32Window, NormalFromMinimisedFromMaximisedIsTheNormalFrame) {
+    Win32Window window(u"Papirel");
+    ASSERT_TRUE(window.Move(1500, 1500, 6840, 5190));
+    window.Show();
+    ::ShowWindow(window.Handle(), SW_MAXIMIZE);
+    ::ShowWindow(window.Handle(), SW_MINIMIZE);
+    ASSERT_EQ(window.GetWindowState(), 1);
+    EXPECT_TRUE(window.SetWindowState(0));
+    EXPECT_EQ(window.GetWindowState(), 0);
+    EXPECT_FALSE(::IsZoomed(window.Handle()));
+    EXPECT_EQ(window.Left(), 1500);
+    EXPECT_EQ(window.Top(), 1500);
+    EXPECT_EQ(window.Width(), 6840);
+    EXPECT_EQ(window.Height(), 5190);
+}
+
 TEST(Win32Window, TopmostBandShowsTheWindowAndLeavesItsPlace) {
     Win32Window window(u"Papirel");
     ASSERT_TRUE(window.Move(1500, 1200, 6000, 4500));
@@ -78,16 +107,24 @@ struct ModalRun {
     HWND below = nullptr;
     HWND modal = nullptr;
     bool belowDisabled = false;
+    bool belowEnabledWhenHidden = false;
 };
 ModalRun modalRun;
 
 // A modal window returns once unloaded, the window below it disabled meanwhile; the close box
-// unloads it too when nobody handles it.
+// unloads it too when nobody handles it. The window below takes input again before the modal
+// one is hidden, so that the activation goes back to it and not to another program.
 TEST(Win32Window, ShowModalReturnsOnceUnloaded) {
     Win32Window main(u"Papirel");
     main.Show();
     Win32Window dialog(u"Rechercher");
-    modalRun = ModalRun{main.Handle(), dialog.Handle(), false};
+    modalRun = ModalRun{main.Handle(), dialog.Handle(), false, false};
+    dialog.onMessage = [](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+        if (message == WM_SHOWWINDOW && wParam == FALSE) {
+            modalRun.belowEnabledWhenHidden = ::IsWindowEnabled(modalRun.below) != 0;
+        }
+        return false;
+    };
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
         ::KillTimer(nullptr, id);
         modalRun.belowDisabled = !::IsWindowEnabled(modalRun.below);
@@ -97,7 +134,39 @@ TEST(Win32Window, ShowModalReturnsOnceUnloaded) {
     dialog.ShowModal();
     EXPECT_TRUE(modalRun.belowDisabled);
     EXPECT_TRUE(::IsWindowEnabled(main.Handle()));
+    EXPECT_TRUE(modalRun.belowEnabledWhenHidden);
     EXPECT_FALSE(::IsWindowVisible(dialog.Handle()));
+}
+
+// Enter on the focused button of a modal window presses it, as Space does.
+HWND enterTarget = nullptr;
+
+TEST(Win32Window, EnterPressesTheFocusedButtonOfAModalWindow) {
+    Win32Window dialog(u"A propos");
+    platform::win32::Win32CommandButton first(dialog.Handle(), u"&Un");
+    platform::win32::Win32CommandButton ok(dialog.Handle(), u"OK");
+    ASSERT_TRUE(first.Move(120, 120, 1200, 375));
+    ASSERT_TRUE(ok.Move(120, 600, 1200, 375));
+    int pressed = 0;
+    ok.onClick = [&] {
+        ++pressed;
+        dialog.Unload();
+    };
+    first.onClick = [&] { dialog.Unload(); };
+    enterTarget = ok.Handle();
+    ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(nullptr, id);
+        ::SetFocus(enterTarget);
+        ::PostMessageW(enterTarget, WM_KEYDOWN, VK_RETURN, 1);
+    });
+    // Should Enter press nothing, the close box ends the test.
+    ::SetTimer(dialog.Handle(), 1, 2000, [](HWND window, UINT, UINT_PTR id, DWORD) {
+        ::KillTimer(window, id);
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    });
+    dialog.ShowModal();
+    ::KillTimer(dialog.Handle(), 1);
+    EXPECT_EQ(pressed, 1);
 }
 
 // Keys the timer presses in the open menu, as the user would.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "mainwindow/win32/Feuille1Window.h"
+#include "platform/memory/MemoryServices.h"
+#include "support/MemoryAboutBox.h"
+#include "support/MemoryFindDialog.h"
+
+namespace testsupport {
+
+// The Win32 main window over the in-memory services: real system windows and messages, files
+// and settings in memory.
+struct Win32MainWindowParts {
+    platform::memory::MemoryPlatform platform;
+    mainwindow::ProgramState state;
+    MemoryFindDialogLoader findDialogs;
+    MemoryAboutBoxFactory aboutBoxes;
+    mainwindow::win32::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
+};
+
+}  // namespace testsupport
