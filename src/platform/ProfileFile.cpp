@@ -124,16 +124,6 @@ Text WithValue(TextView text, TextView section, TextView key, TextView value) {
     return updated;
 }
 
-// A value written between quotes, "Comic Sans MS" or 'Arial', reads without them, as the
-// system's own profile routines read it: one pair of matching outer quotes, no more.
-TextView WithoutOuterQuotes(TextView value) {
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front()) {
-        return value.substr(1, value.size() - 2);
-    }
-    return value;
-}
-
 }  // namespace
 
 Text ProfileFile::GetString(TextView section, TextView key, TextView defaultValue,
@@ -144,8 +134,8 @@ Text ProfileFile::GetString(TextView section, TextView key, TextView defaultValu
     }
     const Text text = DecodeText(*bytes).text;
     const KeyLocation where = Locate(text, profile::TrimBlanks(section), profile::TrimBlanks(key));
-    return Text(
-        CutToBuffer(where.keyFound ? WithoutOuterQuotes(where.value) : defaultValue, bufferSize));
+    return Text(CutToBuffer(
+        where.keyFound ? profile::WithoutOuterQuotes(where.value) : defaultValue, bufferSize));
 }
 
 FileDone ProfileFile::WriteString(TextView section, TextView key, TextView value,

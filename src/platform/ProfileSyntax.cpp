@@ -43,6 +43,14 @@ TextView TrimBlanks(TextView text) {
     return text.substr(first, last - first + 1);
 }
 
+TextView WithoutOuterQuotes(TextView value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
 ProfileLine ClassifyLine(TextView content) {
     const auto first = content.find_first_not_of(kBlanks);
     if (first == TextView::npos || content[first] == u';') {

@@ -46,6 +46,10 @@ ProfileLine ClassifyLine(TextView content);
 
 TextView TrimBlanks(TextView text);
 
+// A value written between quotes, "Comic Sans MS" or 'Arial', reads without them, as the
+// system's own profile routines read it: one pair of matching outer quotes, no more.
+TextView WithoutOuterQuotes(TextView value);
+
 // Section and key names match without regard to the case of ASCII and Latin-1 letters.
 bool SameName(TextView a, TextView b);
 

@@ -102,9 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TextView trimmedSection = platform::profile::TrimBlanks(section);
     const TextView trimmedKey = platform::profile::TrimBlanks(key);
-    Text expected(platform::profile::TrimBlanks(value).substr(0, kBuffer - 1));
-    const bool cutsAPair = expected.size() == kBuffer - 1 &&
-                           platform::profile::TrimBlanks(value).size() > expected.size() &&
+    // Read back as the system's routines read it: between blanks and one pair of outer quotes.
+    const TextView stored =
+        platform::profile::WithoutOuterQuotes(platform::profile::TrimBlanks(value));
+    Text expected(stored.substr(0, kBuffer - 1));
+    const bool cutsAPair = expected.size() == kBuffer - 1 && stored.size() > expected.size() &&
                            expected.back() >= 0xD800 && expected.back() <= 0xDBFF;
     if (cutsAPair) {
         expected.pop_back();  // half a character is no character
