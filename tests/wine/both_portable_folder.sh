@@ -55,8 +55,16 @@ cp "$E2E_DIR.note" "$NOTE"
 
 run_side linux
 [ -s "$INI" ] || fail "the Linux program wrote no settings"
+cmp -s "$E2E_DIR.note" "$NOTE" || fail "papirel's first run changed the note"
+# A place and size between whole pixels, as a hand or another screen leaves them: each side
+# must write back the very twips it read.
+sed -i -E 's/^(Fiche_Left)=[^\r]*/\1=1000/I; s/^(Fiche_Top)=[^\r]*/\1=1010/I;
+           s/^(Fiche_Width)=[^\r]*/\1=6850/I; s/^(Fiche_Height)=[^\r]*/\1=5200/I' "$INI"
+[ "$(grep -aciE '^Fiche_(Left|Top|Width|Height)=(1000|1010|6850|5200).$' "$INI")" = 4 ] ||
+    fail "the settings hold no place to carry: $(cat -A "$INI")"
 cp "$INI" "$E2E_DIR.ini"
-same_bytes "$E2E_DIR.note" "$E2E_DIR.ini" "papirel's first run"
+run_side linux
+same_bytes "$E2E_DIR.note" "$E2E_DIR.ini" "papirel, untouched"
 
 run_side windows
 same_bytes "$E2E_DIR.note" "$E2E_DIR.ini" "papirel.exe, untouched"
