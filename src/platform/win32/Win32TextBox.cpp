@@ -73,6 +73,7 @@ Win32TextBox::~Win32TextBox() {
     onChange = nullptr;
     onMouseDown = nullptr;
     if (dropTarget_ != nullptr) {
+        // Done already when the window went first.
         ::RevokeDragDrop(Handle());
         dropTarget_->Release();
     }
@@ -277,6 +278,13 @@ LRESULT CALLBACK Win32TextBox::Procedure(HWND handle, UINT message, WPARAM wPara
             break;
         case WM_CAPTURECHANGED:
             box->pressedOnSelection_.reset();
+            break;
+        case WM_DESTROY:
+            // The system keeps a registered target past its window's end unless it is revoked
+            // while the window still exists.
+            if (box->dropTarget_ != nullptr) {
+                ::RevokeDragDrop(handle);
+            }
             break;
         case WM_RBUTTONDOWN:
             box->RaiseMouseDown(2, wParam, lParam);
