@@ -1,4 +1,4 @@
-#include <objbase.h>
+#include <ole2.h>
 #include <windows.h>
 
 #include "about/win32/Win32AboutBoxFactory.h"
@@ -28,12 +28,11 @@ int RunProgram() {
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/,
                    int /*show*/) {
     // The shell's Open may hand the file to an extension that needs COM, in a single-threaded
-    // apartment as the shell asks.
-    const HRESULT com =
-        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    // apartment as the shell asks; the note's drag and drop needs OLE, which starts both.
+    const HRESULT ole = ::OleInitialize(nullptr);
     const int status = RunProgram();
-    if (SUCCEEDED(com)) {
-        ::CoUninitialize();
+    if (SUCCEEDED(ole)) {
+        ::OleUninitialize();
     }
     return status;
 }

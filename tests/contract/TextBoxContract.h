@@ -1,20 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "Answers.h"
 #include "platform/TextBox.h"
 
 namespace contract {
 
 // Steps that any text box must answer alike; each line is one answer.
 inline std::vector<std::string> TextBoxSteps(platform::TextBox& box, const int& changes) {
-    std::vector<std::string> answers;
-    const auto note = [&](const std::string& what, bool ok) {
-        answers.push_back(what + (ok ? " yes" : " no"));
-    };
+    Answers answers;
+    const auto note = [&answers](const std::string& what, bool ok) { answers.Note(what, ok); };
     using namespace std::string_literals;
     const platform::Text mixed = u"l1\r\nl2\nl3\rl4 \u00E9t\u00E9 \U0001F384\t"s;
     box.SetText(mixed);
@@ -63,14 +60,12 @@ inline std::vector<std::string> TextBoxSteps(platform::TextBox& box, const int& 
     box.SetBackColor({255, 255, 0});
     note("back colour", box.BackColor() == platform::Rgb{255, 255, 0});
     note("no change from looks", changes == before + 2);
-    return answers;
+    return answers.Lines();
 }
 
 // Every step answers yes; `changes` counts the box's change events.
 inline void CheckTextBoxSteps(platform::TextBox& box, const int& changes) {
-    for (const std::string& answer : TextBoxSteps(box, changes)) {
-        EXPECT_EQ(answer.substr(answer.size() - 4), " yes") << answer;
-    }
+    ExpectAllYes(TextBoxSteps(box, changes));
 }
 
 // A text box starts with the look it has at design time: black Arial of 8.25 points, regular,

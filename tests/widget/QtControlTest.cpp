@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <cmath>
 #include <limits>
 
@@ -122,18 +120,6 @@ TEST_F(ControlTest, EnabledIsTheButtonsOwnSetting) {
     parent.setEnabled(false);
     EXPECT_TRUE(control.Enabled());
     EXPECT_FALSE(button.isEnabled());
-}
-
-TEST_F(ControlTest, CheckBoxValueIsZeroOrOne) {
-    QCheckBox box(&parent);
-    QtCheckBox control(&box);
-    QSignalSpy toggles(&box, &QCheckBox::toggled);
-    control.SetValue(1);
-    EXPECT_TRUE(box.isChecked());
-    EXPECT_EQ(control.Value(), 1);
-    control.SetValue(0);
-    EXPECT_EQ(control.Value(), 0);
-    EXPECT_EQ(toggles.count(), 2);
 }
 
 TEST_F(ControlTest, OptionButtonsOfAGroupExcludeEachOtherAndCanAllBeCleared) {

@@ -86,6 +86,9 @@ void Feuille1Window::ScreensChanged() {
 }
 
 void Feuille1Window::WireEvents() {
+    // Text drag and drop in the note, as the toolkit's automatic mode gives it; without OLE
+    // the note still works, without it.
+    texte1_.TakeTextDrops();
     texte1_.onChange = [this] { logic_.Texte1_Change(); };
     texte1_.onMouseDown = [this](std::int16_t button, std::int16_t shift, double x, double y) {
         logic_.Texte1_MouseDown(button, shift, x, y);

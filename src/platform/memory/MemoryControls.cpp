@@ -40,18 +40,20 @@ bool MemoryControl::Move(double left, double top, double width, double height) {
 }
 
 void MemoryCheckBox::SetValue(int value) {
-    if (value == value_) {
+    const int ticked = value != 0 ? 1 : 0;
+    if (ticked == value_) {
         return;
     }
-    value_ = value;
+    value_ = ticked;
     if (onClick) {
         onClick();
     }
 }
 
 void MemoryOptionButton::SetValue(bool selected) {
+    const bool wasSelected = value_;
     value_ = selected;
-    if (!selected) {
+    if (!selected || wasSelected) {
         return;
     }
     for (MemoryOptionButton* other : group) {

@@ -71,7 +71,8 @@ class MemoryCheckBox : public MemoryControl, public CheckBox {
 public:
     using MemoryControl::MemoryControl;
     int Value() const override { return value_; }
-    // Like the toolkit's check box, a new value raises the click event.
+    // Like the toolkit's check box, a new value raises the click event; any value but 0
+    // ticks the box, which then holds 1.
     void SetValue(int value) override;
     std::function<void()> onClick;
 
@@ -83,7 +84,8 @@ class MemoryOptionButton : public MemoryControl, public OptionButton {
 public:
     using MemoryControl::MemoryControl;
     bool Value() const override { return value_; }
-    // Selecting an option raises its click event and clears the other options of its group.
+    // Selecting an option that was not selected raises its click event and clears the other
+    // options of its group.
     void SetValue(bool selected) override;
     std::function<void()> onClick;
     std::vector<MemoryOptionButton*> group;

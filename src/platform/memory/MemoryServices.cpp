@@ -35,6 +35,15 @@ FileError Failed(const FileAttempt& attempt, const Reason& reason) {
     return attempt.Failed(reason.fault, reason.code, Text(reason.words));
 }
 
+// As on the real systems, an empty path or one holding a null character names no file.
+bool NamesNoFile(const Text& path) {
+    return path.empty() || path.find(u'\0') != Text::npos;
+}
+
+FileError NoFileNamed(const FileAttempt& attempt) {
+    return attempt.Refused(FileFault::BadName, u"the path names no file");
+}
+
 // "/" stays the root folder.
 Text WithoutClosingSeparator(Text folder) {
     while (folder.size() > 1 && (folder.back() == u'/' || folder.back() == u'\\')) {
@@ -86,6 +95,9 @@ bool MemoryFontChooser::Choose(FontChoice& font, int flags) {
 
 FileResult<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
     const FileAttempt attempt{FileOperation::Read, path};
+    if (NamesNoFile(path)) {
+        return NoFileNamed(attempt);
+    }
     if (unreadable.contains(path)) {
         return Failed(attempt, kPermissionDenied);
     }
@@ -104,6 +116,9 @@ FileResult<Bytes> MemoryFileSystem::ReadAll(const Text& path) {
 
 FileDone MemoryFileSystem::WriteAll(const Text& path, const Bytes& bytes) {
     const FileAttempt attempt{FileOperation::Write, path};
+    if (NamesNoFile(path)) {
+        return NoFileNamed(attempt);
+    }
     if (directories.contains(path)) {
         return Failed(attempt, kIsAFolder);
     }
@@ -170,6 +185,9 @@ std::optional<FileStamp> MemoryFileSystem::Stamp(const Text& path) {
 
 FileDone MemoryFileSystem::Remove(const Text& path) {
     const FileAttempt attempt{FileOperation::Remove, path};
+    if (NamesNoFile(path)) {
+        return NoFileNamed(attempt);
+    }
     if (directories.contains(path)) {
         return Failed(attempt, kIsAFolder);
     }
@@ -187,6 +205,9 @@ FileDone MemoryFileSystem::Remove(const Text& path) {
 
 FileDone MemoryFileSystem::RenameWithoutReplacing(const Text& from, const Text& to) {
     const FileAttempt attempt{FileOperation::Rename, from};
+    if (NamesNoFile(from) || NamesNoFile(to)) {
+        return NoFileNamed(attempt);
+    }
     const auto found = files.find(from);
     if (found == files.end()) {
         return Failed(attempt, kNoSuchFile);

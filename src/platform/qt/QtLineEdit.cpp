@@ -54,7 +54,13 @@ Text QtLineEdit::SelText() const {
     return ToText(selectedText());
 }
 
+// QLineEdit reports a change for any insertion, even one that leaves the text as it was; the
+// other text boxes report none, so the selection replaced by itself only moves the caret.
 void QtLineEdit::SetSelText(const Text& text) {
+    if (text == SelText()) {
+        setCursorPosition(SelStart() + SelLength());
+        return;
+    }
     insert(ToQString(text));
 }
 

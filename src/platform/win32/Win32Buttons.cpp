@@ -19,8 +19,10 @@ Win32Button::Win32Button(HWND parent, const Text& caption, DWORD style)
                                      0, 0, parent, nullptr, ::GetModuleHandleW(nullptr), nullptr)) {
 }
 
+// A disabled button takes no click, whoever sends it one: the system's BM_CLICK, under Wine at
+// least, clicks a disabled button as it clicks an enabled one.
 void Win32Button::OnCommand(WORD code) {
-    if (code == BN_CLICKED && onClick) {
+    if (code == BN_CLICKED && onClick && ::IsWindowEnabled(Handle()) != 0) {
         onClick();
     }
 }
@@ -44,7 +46,15 @@ int Win32CheckBox::Value() const {
 }
 
 void Win32CheckBox::SetValue(int value) {
-    ::SendMessageW(Handle(), BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    const bool ticked = value != 0;
+    if (ticked == Ticked(Handle())) {
+        return;
+    }
+    ::SendMessageW(Handle(), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    // The system tells of the user's clicks alone; the handlers expect one for a value set.
+    if (onClick) {
+        onClick();
+    }
 }
 
 Win32OptionButton::Win32OptionButton(HWND parent, const Text& caption)
@@ -57,6 +67,9 @@ bool Win32OptionButton::Value() const {
 void Win32OptionButton::SetValue(bool selected) {
     if (!selected) {
         ::SendMessageW(Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+        return;
+    }
+    if (Ticked(Handle())) {
         return;
     }
     // The system clears the other options only for a click; a value set here does it too.
@@ -72,6 +85,9 @@ void Win32OptionButton::SetValue(bool selected) {
         }
     }
     ::SendMessageW(Handle(), BM_SETCHECK, BST_CHECKED, 0);
+    if (onClick) {
+        onClick();
+    }
 }
 
 }  // namespace platform::win32

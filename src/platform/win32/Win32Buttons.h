@@ -29,8 +29,8 @@ public:
     void SetEnabled(bool enabled) override;
 };
 
-// 0 unticked, 1 ticked; any other non-zero value ticks the box. Only the user's click is a
-// click: a value the program sets raises nothing.
+// 0 unticked, 1 ticked; any other non-zero value ticks the box. A new value raises the click
+// event, whether the user or the program sets it, as the toolkit's check box does.
 class Win32CheckBox : public Win32Button, public CheckBox {
 public:
     Win32CheckBox(HWND parent, const Text& caption);
@@ -38,8 +38,9 @@ public:
     void SetValue(int value) override;
 };
 
-// Selecting an option clears the other options of its parent, which form its group; clearing
-// the selected option leaves the group with none.
+// Selecting an option clears the other options of its parent, which form its group, and raises
+// its click event when it was not selected; clearing the selected option leaves the group
+// with none and raises nothing.
 class Win32OptionButton : public Win32Button, public OptionButton {
 public:
     Win32OptionButton(HWND parent, const Text& caption);

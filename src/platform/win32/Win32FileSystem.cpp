@@ -391,6 +391,11 @@ FileDone Win32FileSystem::Remove(const Text& path) {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
         return {};
     }
+    // Windows refuses to delete a folder with "access denied": say what it is, as POSIX does.
+    const auto attributes = AttributesOf(*native);
+    if (attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return IsAFolder(attempt);
+    }
     return SystemError(attempt, error);
 }
 

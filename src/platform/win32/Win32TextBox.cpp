@@ -1,14 +1,19 @@
 #include "platform/win32/Win32TextBox.h"
 
+#include <ole2.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
 #include <utility>
 
 #include <windowsx.h>
 
+#include "platform/LineBreaks.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32/Win32TextDrag.h"
 
 namespace platform::win32 {
 
@@ -67,6 +72,11 @@ Win32TextBox::Win32TextBox(HWND parent, Lines lines)
 Win32TextBox::~Win32TextBox() {
     onChange = nullptr;
     onMouseDown = nullptr;
+    if (dropTarget_ != nullptr) {
+        // Done already when the window went first.
+        ::RevokeDragDrop(Handle());
+        dropTarget_->Release();
+    }
     ::SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
     ::SendMessageW(Handle(), WM_SETFONT, 0, FALSE);
     if (font_ != nullptr) {
@@ -145,8 +155,7 @@ void Win32TextBox::SetSelText(const Text& text) {
         Select(end, end);
         return;
     }
-    // TRUE: the user can undo the replacement.
-    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+    ReplaceSelection(text);
 }
 
 bool Win32TextBox::SetFontName(const Text& name) {
@@ -253,6 +262,29 @@ LRESULT CALLBACK Win32TextBox::Procedure(HWND handle, UINT message, WPARAM wPara
     switch (message) {
         case WM_LBUTTONDOWN:
             box->RaiseMouseDown(1, wParam, lParam);
+            if (box->PressOnSelection(wParam, lParam)) {
+                return 0;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (box->MoveAfterPress(lParam)) {
+                return 0;
+            }
+            break;
+        case WM_LBUTTONUP:
+            if (box->ReleaseAfterPress(lParam)) {
+                return 0;
+            }
+            break;
+        case WM_CAPTURECHANGED:
+            box->pressedOnSelection_.reset();
+            break;
+        case WM_DESTROY:
+            // The system keeps a registered target past its window's end unless it is revoked
+            // while the window still exists.
+            if (box->dropTarget_ != nullptr) {
+                ::RevokeDragDrop(handle);
+            }
             break;
         case WM_RBUTTONDOWN:
             box->RaiseMouseDown(2, wParam, lParam);
@@ -298,6 +330,170 @@ void Win32TextBox::RaiseMouseDown(std::int16_t button, WPARAM wParam, LPARAM lPa
     const int dpi = DpiOf(Handle());
     onMouseDown(button, shift, PixelsToTwips(GET_X_LPARAM(lParam), dpi),
                 PixelsToTwips(GET_Y_LPARAM(lParam), dpi));
+}
+
+bool Win32TextBox::TakeTextDrops() {
+    if (dropTarget_ != nullptr) {
+        return true;
+    }
+    auto* target = new Win32DropTarget(*this);
+    if (FAILED(::RegisterDragDrop(Handle(), target))) {
+        target->Release();
+        return false;
+    }
+    dropTarget_ = target;
+    return true;
+}
+
+// The edit control answers a character's offset and line in 16 bits each: the line nearest
+// the first one shown, and the offset within that line's reach, give the full numbers back.
+std::int32_t Win32TextBox::OffsetAt(POINT client) const {
+    const LRESULT found =
+        ::SendMessageW(Handle(), EM_CHARFROMPOS, 0,
+                       MAKELPARAM(static_cast<WORD>(client.x), static_cast<WORD>(client.y)));
+    if (found == -1) {
+        return TextLength();
+    }
+    const auto send = [this](UINT message, WPARAM wParam) {
+        return static_cast<std::int32_t>(::SendMessageW(Handle(), message, wParam, 0));
+    };
+    const std::int32_t lines = std::max(send(EM_GETLINECOUNT, 0), 1);
+    const std::int32_t first = send(EM_GETFIRSTVISIBLELINE, 0);
+    const std::int32_t line = std::clamp<std::int32_t>(
+        first + ((static_cast<std::int32_t>(HIWORD(found)) - first) & 0xFFFF), 0, lines - 1);
+    const std::int32_t lineStart = std::max(send(EM_LINEINDEX, static_cast<WPARAM>(line)), 0);
+    const std::int32_t lineLength = send(EM_LINELENGTH, static_cast<WPARAM>(lineStart));
+    const std::int32_t offset =
+        lineStart + ((static_cast<std::int32_t>(LOWORD(found)) - lineStart) & 0xFFFF);
+    return std::clamp<std::int32_t>(offset, lineStart, lineStart + lineLength);
+}
+
+std::int32_t Win32TextBox::OffsetAtScreen(POINTL screen) const {
+    POINT client{screen.x, screen.y};
+    ::ScreenToClient(Handle(), &client);
+    return OffsetAt(client);
+}
+
+DWORD Win32TextBox::DropEffect(POINTL screen, DWORD keys, DWORD allowed) {
+    DWORD wanted = DROPEFFECT_COPY;
+    if (drag_) {
+        const std::int32_t offset = OffsetAtScreen(screen);
+        // Onto itself the selection goes nowhere.
+        if (offset >= drag_->start && offset <= drag_->end) {
+            return DROPEFFECT_NONE;
+        }
+        wanted = (keys & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+    }
+    if ((allowed & wanted) != 0) {
+        return wanted;
+    }
+    return (allowed & DROPEFFECT_COPY) != 0 ? DROPEFFECT_COPY : allowed & DROPEFFECT_MOVE;
+}
+
+DWORD Win32TextBox::DropText(POINTL screen, const Text& text, DWORD keys, DWORD allowed) {
+    const DWORD effect = DropEffect(screen, keys, allowed);
+    if (effect == DROPEFFECT_NONE || text.empty()) {
+        return DROPEFFECT_NONE;
+    }
+    const std::int32_t offset = OffsetAtScreen(screen);
+    std::int32_t caret = 0;
+    if (drag_ && effect == DROPEFFECT_MOVE) {
+        // One replacement from the nearer edge to the farther, so that one undo takes the
+        // whole move back.
+        drag_->landedHere = true;
+        const Text all = GetText();
+        const auto piece = [&all](std::int32_t from, std::int32_t to) {
+            return all.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        };
+        if (offset < drag_->start) {
+            Select(offset, drag_->end);
+            ReplaceSelection(drag_->text + piece(offset, drag_->start));
+            caret = offset + static_cast<std::int32_t>(drag_->text.size());
+        } else {
+            Select(drag_->start, offset);
+            ReplaceSelection(piece(drag_->end, offset) + drag_->text);
+            caret = offset;
+        }
+    } else {
+        const Text dropped = drag_ ? drag_->text : WithCrLfBreaks(text);
+        if (drag_) {
+            drag_->landedHere = true;
+        }
+        Select(offset, offset);
+        ReplaceSelection(dropped);
+        caret = offset + static_cast<std::int32_t>(dropped.size());
+    }
+    Select(caret, caret);
+    return effect;
+}
+
+void Win32TextBox::ReplaceSelection(const Text& text) {
+    // TRUE: the user can undo the replacement.
+    ::SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(text).c_str()));
+}
+
+bool Win32TextBox::PressOnSelection(WPARAM wParam, LPARAM lParam) {
+    if (dropTarget_ == nullptr || (wParam & (MK_SHIFT | MK_CONTROL)) != 0) {
+        return false;
+    }
+    const auto [start, end] = Selection();
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const std::int32_t offset = OffsetAt(point);
+    if (start == end || offset < start || offset >= end) {
+        return false;
+    }
+    pressedOnSelection_ = point;
+    ::SetFocus(Handle());
+    ::SetCapture(Handle());
+    return true;
+}
+
+bool Win32TextBox::MoveAfterPress(LPARAM lParam) {
+    if (!pressedOnSelection_) {
+        return false;
+    }
+    const POINT pressed = *pressedOnSelection_;
+    const int x = GET_X_LPARAM(lParam);
+    const int y = GET_Y_LPARAM(lParam);
+    if (std::abs(x - pressed.x) > ::GetSystemMetrics(SM_CXDRAG) ||
+        std::abs(y - pressed.y) > ::GetSystemMetrics(SM_CYDRAG)) {
+        pressedOnSelection_.reset();
+        ::ReleaseCapture();
+        DragSelection();
+    }
+    return true;
+}
+
+// A press on the selection that never became a drag is a click: the caret goes there.
+bool Win32TextBox::ReleaseAfterPress(LPARAM lParam) {
+    if (!pressedOnSelection_) {
+        return false;
+    }
+    pressedOnSelection_.reset();
+    ::ReleaseCapture();
+    const std::int32_t offset = OffsetAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    Select(offset, offset);
+    return true;
+}
+
+void Win32TextBox::DragSelection() {
+    const auto [start, end] = Selection();
+    drag_ = Drag{start, end, SelText(), false};
+    auto* data = new TextDataObject(WithCrLfBreaks(drag_->text));
+    auto* source = new TextDropSource;
+    DWORD effect = DROPEFFECT_NONE;
+    const HRESULT result = ::DoDragDrop(data, source, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    data->Release();
+    source->Release();
+    const Drag done = *drag_;
+    drag_.reset();
+    // Moved into another program: the text leaves the note, if it still stands where it was.
+    if (result == DRAGDROP_S_DROP && effect == DROPEFFECT_MOVE && !done.landedHere &&
+        GetText().substr(static_cast<std::size_t>(done.start),
+                         static_cast<std::size_t>(done.end - done.start)) == done.text) {
+        Select(done.start, done.end);
+        ReplaceSelection(u"");
+    }
 }
 
 }  // namespace platform::win32

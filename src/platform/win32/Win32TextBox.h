@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "platform/TextBox.h"
 #include "platform/win32/Win32Control.h"
+#include "platform/win32/Win32DropTarget.h"
 
 namespace platform::win32 {
 
@@ -15,7 +17,7 @@ namespace platform::win32 {
 // when it loses the focus; a single-line one scrolls sideways. The control keeps the text
 // exactly as written and counts a CR LF pair as two characters, as the offsets here do; only
 // CR LF shows as a line break.
-class Win32TextBox : public Win32Control, public TextBox {
+class Win32TextBox : public Win32Control, public TextBox, private TextDropSite {
 public:
     enum class Lines { Multiple, Single };
     explicit Win32TextBox(HWND parent, Lines lines = Lines::Multiple);
@@ -66,6 +68,16 @@ public:
     // Whether the box shows its own context menu on a right click.
     void SetStandardContextMenu(bool shown) override { standardContextMenu_ = shown; }
 
+    // From now on the box takes plain text dragged onto it and lets its selection be dragged
+    // away: moved within the box (copied with Ctrl), copied from and to other programs. Text
+    // comes in with CR LF line breaks and leaves with them, as Windows programs exchange it;
+    // a move within the box keeps the text as it is. Each drop is one change that the box's
+    // undo takes back. Needs OLE started on the thread (OleInitialize); false when the system
+    // refuses.
+    bool TakeTextDrops();
+    // The box's drop target once it takes drops, as the system calls it.
+    IDropTarget* DropTarget() const { return dropTarget_; }
+
 protected:
     void OnCommand(WORD code) override;
     bool OnColor(HDC dc, LRESULT& result) override;
@@ -73,6 +85,21 @@ protected:
 private:
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     void RaiseMouseDown(std::int16_t button, WPARAM wParam, LPARAM lParam);
+
+    DWORD DropEffect(POINTL screen, DWORD keys, DWORD allowed) override;
+    DWORD DropText(POINTL screen, const Text& text, DWORD keys, DWORD allowed) override;
+    // The offset nearest a point of the box's client area.
+    std::int32_t OffsetAt(POINT client) const;
+    std::int32_t OffsetAtScreen(POINTL screen) const;
+    // A left press on the selection may start a drag: true when it is taken for that.
+    bool PressOnSelection(WPARAM wParam, LPARAM lParam);
+    // The pointer moved with the button down (true when a press on the selection waits), or
+    // the button came up.
+    bool MoveAfterPress(LPARAM lParam);
+    bool ReleaseAfterPress(LPARAM lParam);
+    void DragSelection();
+    // Replaces the selection as one change that the box's undo takes back.
+    void ReplaceSelection(const Text& text);
 
     // The selection's start and end, whichever way the user drew it.
     std::pair<std::int32_t, std::int32_t> Selection() const;
@@ -92,6 +119,17 @@ private:
     bool standardContextMenu_ = true;
     // While the program sets the text whole: the change is reported once, by SetText.
     bool settingText_ = false;
+    Win32DropTarget* dropTarget_ = nullptr;
+    // A left press on the selection, until the pointer moves far enough to drag it.
+    std::optional<POINT> pressedOnSelection_;
+    // The selection being dragged away from this box, as it stood.
+    struct Drag {
+        std::int32_t start;
+        std::int32_t end;
+        Text text;
+        bool landedHere;
+    };
+    std::optional<Drag> drag_;
 };
 
 }  // namespace platform::win32

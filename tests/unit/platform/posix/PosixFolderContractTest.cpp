@@ -10,6 +10,7 @@
 #include "platform/FolderContract.h"
 #include "platform/PosixEnvironment.h"
 #include "platform/PosixFileSystem.h"
+#include "support/ScratchFolders.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -17,16 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(FolderContract, PosixFileSystem) {
-    std::string root = (fs::temp_directory_path() / "papirel-contract-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(root.data()), nullptr);
-    fs::permissions(root, fs::perms(0755));
-    fs::create_directory(root + "/w");
-    fs::create_directory(root + "/ro");
+    const testsupport::ScratchFolders folders;
+    ASSERT_TRUE(folders.made);
+    const std::string& root = folders.root;
     std::ofstream(root + "/w/f") << "x";
-    // The steps run as a user other than the superuser, who could write "ro" anyway.
-    const bool asOwner = ::geteuid() != 0;
-    fs::permissions(root + "/w", fs::perms(asOwner ? 0755 : 0777));
-    fs::permissions(root + "/ro", fs::perms(asOwner ? 0555 : 0755));
     const mode_t previous = ::umask(022);
 
     const std::string line = testsupport::AsUnprivilegedUser([&root] {
@@ -40,8 +35,6 @@ TEST(FolderContract, PosixFileSystem) {
         EXPECT_EQ(fs::status(root + made).permissions(), fs::perms(0700))
             << made << ": open to its user alone";
     }
-    fs::permissions(root + "/ro", fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root);
 }
 
 // On a real system a value that is not UTF-8 cannot name a folder and counts as unset.

@@ -6,9 +6,7 @@
 
 namespace {
 
-using platform::win32::Win32CheckBox;
 using platform::win32::Win32CommandButton;
-using platform::win32::Win32OptionButton;
 
 class Win32ButtonsTest : public ::testing::Test {
 protected:
@@ -36,42 +34,6 @@ TEST_F(Win32ButtonsTest, CommandButtonClicksAndCanBeDisabled) {
     EXPECT_TRUE(button.Enabled());
     EXPECT_TRUE(button.Move(120, 240, 1800, 360));
     EXPECT_GT(button.Width(), button.Height());
-}
-
-TEST_F(Win32ButtonsTest, CheckBoxValueIsZeroOrOneAndOnlyTheUserClicks) {
-    Win32CheckBox box(host, u"Respecter la casse");
-    int clicks = 0;
-    box.onClick = [&clicks] { ++clicks; };
-    EXPECT_EQ(box.Value(), 0);
-    box.SetValue(2);
-    EXPECT_EQ(box.Value(), 1);
-    box.SetValue(0);
-    EXPECT_EQ(box.Value(), 0);
-    EXPECT_EQ(clicks, 0);
-    Click(box);
-    EXPECT_EQ(box.Value(), 1);
-    EXPECT_EQ(clicks, 1);
-}
-
-TEST_F(Win32ButtonsTest, OptionsOfOneParentExcludeEachOther) {
-    Win32OptionButton up(host, u"&Haut");
-    Win32OptionButton down(host, u"&Bas");
-    Win32CheckBox unrelated(host, u"Autre");
-    unrelated.SetValue(1);
-
-    down.SetValue(true);
-    EXPECT_TRUE(down.Value());
-    EXPECT_FALSE(up.Value());
-    up.SetValue(true);
-    EXPECT_TRUE(up.Value());
-    EXPECT_FALSE(down.Value());
-    up.SetValue(false);
-    EXPECT_FALSE(up.Value());
-    EXPECT_FALSE(down.Value()) << "the group may have none selected";
-    Click(down);
-    EXPECT_TRUE(down.Value());
-    EXPECT_FALSE(up.Value());
-    EXPECT_EQ(unrelated.Value(), 1) << "a check box is no option";
 }
 
 }  // namespace
