@@ -181,6 +181,10 @@ void HeldProfileFile::Hold(const Text& path) const {
     const auto bytes = files_.ReadAll(path);
     read_ = static_cast<bool>(bytes);
     held_ = bytes ? DecodeText(*bytes) : DecodedText{};
+    readFailure_.reset();
+    if (!bytes && bytes.Fault() != FileFault::NotFound) {
+        readFailure_ = bytes.Error();
+    }
 }
 
 Text HeldProfileFile::GetString(TextView section, TextView key, TextView defaultValue,

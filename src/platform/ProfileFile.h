@@ -55,6 +55,10 @@ public:
     // same names and values at once. Nothing reaches the disk before Flush.
     FileDone WriteString(TextView section, TextView key, TextView value, const Text& path);
 
+    // Why the file held could not be read although it is there (a folder, a file it may not
+    // read, another user's link); nothing when it was read or is simply not there.
+    const std::optional<FileError>& ReadFailure() const { return readFailure_; }
+
     // How many writes wait for Flush.
     std::size_t WaitingWrites() const { return writes_.size(); }
 
@@ -82,6 +86,7 @@ private:
     mutable DecodedText held_;
     mutable bool read_ = false;
     mutable std::optional<FileStamp> stamp_;
+    mutable std::optional<FileError> readFailure_;
     std::vector<Write> writes_;
 };
 

@@ -12,7 +12,13 @@ constexpr const char16_t* kWriteError = u"Erreur pendant l'écriture du fichier 
 
 platform::Text IniAccess::ReadIni(platform::TextView section, platform::TextView key,
                                   platform::TextView defaultValue) const {
-    return profile_.GetString(section, key, defaultValue, kBufferSize, global_.IniPath);
+    platform::Text value =
+        profile_.GetString(section, key, defaultValue, kBufferSize, global_.IniPath);
+    if (const auto& failure = profile_.ReadFailure(); failure && !readFailureLogged_) {
+        readFailureLogged_ = true;
+        services_.log.FileFailure(*failure);
+    }
+    return value;
 }
 
 void IniAccess::WriteIni(platform::TextView section, platform::TextView key,

@@ -14,7 +14,8 @@ public:
     IniAccess(platform::Services services, const GLOBAL& global)
         : services_(services), global_(global), profile_(services.files) {}
 
-    // The stored value, or `defaultValue` when the key is absent; at most 254 characters.
+    // The stored value, or `defaultValue` when the key is absent; at most 254 characters. A
+    // file that is there but cannot be read gives the defaults, its reason logged once.
     platform::Text ReadIni(platform::TextView section, platform::TextView key,
                            platform::TextView defaultValue) const;
 
@@ -41,6 +42,7 @@ private:
     platform::Services services_;
     const GLOBAL& global_;
     platform::HeldProfileFile profile_;
+    mutable bool readFailureLogged_ = false;
 };
 
 }  // namespace settings

@@ -126,6 +126,22 @@ TEST_F(SettingsTest, LinesTheProgramDoesNotOwnSurviveTheSave) {
     EXPECT_NE(ini.find("TJV=1\r\nInconnu=42\r\n"), std::string::npos);
 }
 
+// A settings file that is there but cannot be read gives the defaults, and the log says why,
+// once; a file simply not there says nothing.
+TEST_F(SettingsTest, AnUnreadableFileIsLoggedOnceAndGivesTheDefaults) {
+    platform.files.files[kIniPath] = "[fiche]\r\nTJV=0\r\n";
+    platform.files.unreadable.insert(kIniPath);
+    Start();
+    EXPECT_EQ(state.Global.AlwaysOnTop, -1);
+    EXPECT_EQ(platform.log.lines,
+              std::vector<platform::Text>{
+                  u"reading \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)"});
+
+    MainWindowFixture firstRun;
+    firstRun.Start();
+    EXPECT_TRUE(firstRun.platform.log.lines.empty());
+}
+
 // However many keys, the settings file is written once at the end, whole.
 TEST_F(SettingsTest, TheEndWritesTheSettingsFileOnce) {
     Load("[fiche]\r\nTJV=0\r\n");
