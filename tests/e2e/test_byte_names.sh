@@ -30,12 +30,27 @@ folder="$E2E_DIR/notes-"$'\xff'
 mkdir "$folder"
 cp "$PROGRAM_FILE" "$folder/papirel"
 printf 'ancienne note' >"$folder/papirel.txt"
+printf 'aide' >"$folder/Tagorel.chm"
+# The desktop's opener, which writes down what it was asked to open.
+opened="$E2E_DIR/opened"
+mkdir "$E2E_DIR/bin"
+cat >"$E2E_DIR/bin/xdg-open" <<EOF
+#!/bin/sh
+printf %s "\$1" >"$opened"
+EOF
+chmod 755 "$E2E_DIR/bin/xdg-open"
+export PATH="$E2E_DIR/bin:$PATH"
 papirel_exe="$folder/papirel" start_papirel Papirel
 keys ctrl+End
 type_text " et la suite"
 keys F3
 wait_for 50 sh -c "[ \"\$(cat '$folder/papirel.txt')\" = 'ancienne note et la suite' ]" ||
     fail "the note beside the program holds \"$(cat "$folder/papirel.txt")\""
+# Ctrl+F2 hands the companion file beside the program to the desktop by its exact bytes.
+keys ctrl+F2
+wait_for 50 test -s "$opened" || fail "the companion file was not handed to the desktop"
+[ "$(cat "$opened")" = "file://${E2E_DIR}/notes-%FF/Tagorel.chm" ] ||
+    fail "the desktop was handed $(cat "$opened")"
 quit_papirel
 [ -f "$folder/papirel.ini" ] || fail "no settings beside the program"
 made=$(strays_made)
