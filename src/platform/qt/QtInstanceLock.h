@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QByteArray>
+#include <QObject>
 
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
