@@ -7,6 +7,7 @@
 #include "helpers/TopmostBand.h"
 #include "helpers/WithinReach.h"
 #include "mainwindow/FileFolders.h"
+#include "platform/TextCodec.h"
 #include "search/FindCommands.h"
 #include "settings/Settings.h"
 
@@ -81,6 +82,10 @@ void Feuille1::Form_Load() {
     state_.WinVer.OldWindows = WINVERSION::IsOldWindows(services_.os);
 
     const Text exeName = services_.app.ExeName();
+    if (exeName.empty() || services_.app.Path().empty()) {
+        RefuseUnnamedProgram();
+        return;
+    }
     const FileFolders folders = ChooseFileFolders(services_, ProgramFolder(), exeName);
     global.NotePath = folders.note + exeName + u".txt";
     global.IniPath = folders.settings + exeName + u".ini";
@@ -130,6 +135,22 @@ bool Feuille1::ClaimNoteFolder() {
     controls_.form.SetMousePointer(MousePointer::Default);
     services_.app.End();
     return false;
+}
+
+// The note and the settings are named after the program's own file: without that name, any
+// other (".txt" at the root of the disk, in the home folder) would be a file nobody chose. The
+// program says so and ends before touching any file.
+void Feuille1::RefuseUnnamedProgram() {
+    unnamed_ = true;
+    services_.log.FileFailure(
+        platform::FileAttempt{platform::FileOperation::Read, services_.app.Path()}.Refused(
+            platform::FileFault::BadName,
+            u"the program's own file name is unknown: no note or settings file is named after it"));
+    helpers::ReportFailure(services_,
+                           u"Le nom du fichier du programme n'a pu être lu : ni la note "
+                           u"ni les réglages ne peuvent être trouvés.");
+    controls_.form.SetMousePointer(MousePointer::Default);
+    services_.app.End();
 }
 
 void Feuille1::BringToFront() {
@@ -184,7 +205,7 @@ bool Feuille1::MayEndWith(const UnsavedText& unsaved) {
 }
 
 void Feuille1::Form_DisplayLost() {
-    if (shutDown_ || anotherCopyRuns_) {
+    if (shutDown_ || anotherCopyRuns_ || unnamed_) {
         return;
     }
     shutDown_ = true;
@@ -246,7 +267,8 @@ Text Feuille1::ProgramFolder() const {
 }
 
 Text Feuille1::CaptionFromExeName() const {
-    const Text exeName = services_.app.ExeName();
+    // A name that is not UTF-8 is shown with its stray bytes replaced; the files keep them.
+    const Text exeName = platform::DisplayableName(services_.app.ExeName());
     if (exeName.empty()) {
         return exeName;
     }

@@ -123,6 +123,7 @@ private:
     platform::Text ProgramFolder() const;
     platform::Text CaptionFromExeName() const;
     bool ClaimNoteFolder();
+    void RefuseUnnamedProgram();
     void BringToFront();
     bool MayEndWith(const UnsavedText& unsaved);
 
@@ -139,6 +140,8 @@ private:
     std::int16_t savedWindowState_ = 0;
     std::vector<settings::SettingValue> heldSettings_;
     bool anotherCopyRuns_ = false;
+    // The program's own name was not known: this run touches no file.
+    bool unnamed_ = false;
     bool shutDown_ = false;
     bool screensChangedWhileMinimized_ = false;
     bool systemEnds_ = false;

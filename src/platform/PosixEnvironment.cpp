@@ -18,7 +18,7 @@ constexpr long kFallbackRecordSize = 16 * 1024;
 }  // namespace
 
 std::optional<Text> PosixEnvironment::Variable(const Text& name) const {
-    const auto nativeName = EncodeStrictUtf8(name);
+    const auto nativeName = EncodeNativeName(name);
     if (!nativeName || nativeName->empty() || nativeName->find_first_of('\0') != Bytes::npos ||
         nativeName->find('=') != Bytes::npos) {
         return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<Text> PosixEnvironment::Variable(const Text& name) const {
     if (value == nullptr) {
         return std::nullopt;
     }
-    return DecodeStrictUtf8(value);
+    return DecodeNativeName(value);
 }
 
 Text PosixEnvironment::AccountHomeFolder() const {
@@ -42,7 +42,7 @@ Text PosixEnvironment::AccountHomeFolder() const {
     if (found == nullptr || found->pw_dir == nullptr) {
         return Text();
     }
-    return DecodeStrictUtf8(found->pw_dir).value_or(Text());
+    return DecodeNativeName(found->pw_dir);
 }
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 
 namespace platform {
 
-// The process environment and the password database of a POSIX system. Values are taken as
-// UTF-8, as paths are; a value that is not well-formed UTF-8 cannot name a folder the
-// program could write and counts as not set.
+// The process environment and the password database of a POSIX system. Values are names of
+// bytes, kept exact whatever their encoding (see DecodeNativeName), so that a folder whose
+// name is not UTF-8 is still the folder it names.
 class PosixEnvironment : public Environment {
 public:
     std::optional<Text> Variable(const Text& name) const override;

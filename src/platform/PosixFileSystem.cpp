@@ -62,7 +62,7 @@ FileResult<std::string> NativePath(const FileAttempt& attempt) {
     const Text& path = attempt.path;
     std::optional<std::string> native;
     if (!path.empty() && path.find(u'\0') == Text::npos) {
-        native = EncodeStrictUtf8(path);
+        native = EncodeNativeName(path);
     }
     if (!native) {
         return attempt.Refused(FileFault::BadName, u"the path names no file");

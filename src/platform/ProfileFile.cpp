@@ -94,34 +94,56 @@ bool Storable(TextView section, TextView key, TextView value) {
     return sectionOk && keyOk && !HasLineBreak(value);
 }
 
-Text WithValue(TextView text, TextView section, TextView key, TextView value) {
+// Sets the key's value in the text itself: a settings file of any size is not copied for
+// each key.
+void PutValue(Text& text, TextView section, TextView key, TextView value) {
     const KeyLocation where = Locate(text, section, key);
-    const TextView ending = profile::LineEndingOf(text);
-    Text updated;
-    updated.reserve(text.size() + section.size() + key.size() + value.size() + 4 * ending.size() +
-                    3);
-    const auto appendKeyLine = [&](TextView lineEnding) {
-        updated.append(key).append(u"=").append(value).append(lineEnding);
+    const Text ending(profile::LineEndingOf(text));
+    const auto keyLine = [&](TextView lineEnding) {
+        return Text(key).append(u"=").append(value).append(lineEnding);
     };
     if (where.keyFound) {
-        updated.append(text.substr(0, where.valueBegin)).append(value);
-        updated.append(text.substr(where.valueEnd));
+        text.replace(where.valueBegin, where.valueEnd - where.valueBegin, value);
     } else if (where.sectionFound) {
-        updated.append(text.substr(0, where.insertAt));
-        if (where.insertAfterUnendedLine) {
-            updated.append(ending);
-        }
-        appendKeyLine(where.endingBefore.empty() ? ending : where.endingBefore);
-        updated.append(text.substr(where.insertAt));
+        Text added = where.insertAfterUnendedLine ? ending : Text();
+        added += keyLine(where.endingBefore.empty() ? TextView(ending) : where.endingBefore);
+        text.insert(where.insertAt, added);
     } else {
-        updated.append(text);
         if (!text.empty() && text.back() != u'\n' && text.back() != u'\r') {
-            updated.append(ending);
+            text.append(ending);
         }
-        updated.append(u"[").append(section).append(u"]").append(ending);
-        appendKeyLine(ending);
+        text.append(u"[").append(section).append(u"]").append(ending);
+        text.append(keyLine(ending));
     }
-    return updated;
+}
+
+// The value of the key in the text, as GetString gives it.
+Text ValueIn(TextView text, TextView section, TextView key, TextView defaultValue,
+             std::size_t bufferSize) {
+    const KeyLocation where = Locate(text, profile::TrimBlanks(section), profile::TrimBlanks(key));
+    return Text(CutToBuffer(
+        where.keyFound ? profile::WithoutOuterQuotes(where.value) : defaultValue, bufferSize));
+}
+
+// Trims the names as the file compares them; refused when the file cannot hold the key.
+FileDone TrimToStorable(TextView& section, TextView& key, TextView value, const Text& path) {
+    section = profile::TrimBlanks(section);
+    key = profile::TrimBlanks(key);
+    if (!Storable(section, key, value)) {
+        return FileAttempt{FileOperation::Write, path}.Refused(
+            FileFault::Other, u"a name or value that the settings file cannot hold");
+    }
+    return {};
+}
+
+// The file's text, or why it may not be written anew: it is there but cannot be read, and a
+// new file would drop its other keys.
+FileResult<DecodedText> TextToRewrite(FileSystem& files, const Text& path) {
+    const auto bytes = files.ReadAll(path);
+    if (!bytes && files.IsOrdinaryFile(path)) {
+        return bytes.Error();
+    }
+    return bytes ? DecodeText(*bytes) : DecodedText{};
 }
 
 }  // namespace
@@ -132,28 +154,88 @@ Text ProfileFile::GetString(TextView section, TextView key, TextView defaultValu
     if (!bytes) {
         return Text(CutToBuffer(defaultValue, bufferSize));
     }
-    const Text text = DecodeText(*bytes).text;
-    const KeyLocation where = Locate(text, profile::TrimBlanks(section), profile::TrimBlanks(key));
-    return Text(CutToBuffer(
-        where.keyFound ? profile::WithoutOuterQuotes(where.value) : defaultValue, bufferSize));
+    return ValueIn(DecodeText(*bytes).text, section, key, defaultValue, bufferSize);
 }
 
 FileDone ProfileFile::WriteString(TextView section, TextView key, TextView value,
                                   const Text& path) {
-    section = profile::TrimBlanks(section);
-    key = profile::TrimBlanks(key);
-    if (!Storable(section, key, value)) {
-        return FileAttempt{FileOperation::Write, path}.Refused(
-            FileFault::Other, u"a name or value that the settings file cannot hold");
+    if (FileDone storable = TrimToStorable(section, key, value, path); !storable) {
+        return storable;
     }
+    auto file = TextToRewrite(files_, path);
+    if (!file) {
+        return file.Error();
+    }
+    DecodedText& decoded = *file;
+    PutValue(decoded.text, section, key, value);
+    return files_.WriteAll(path, EncodeText(decoded.text, decoded.encoding));
+}
+
+void HeldProfileFile::Hold(const Text& path) const {
+    if (path_ == path) {
+        return;
+    }
+    path_ = path;
+    // The stamp first: a change between the two shows as a change at Flush, never the reverse.
+    stamp_ = files_.Stamp(path);
     const auto bytes = files_.ReadAll(path);
-    if (!bytes && files_.IsOrdinaryFile(path)) {
-        // The file is there but cannot be read: writing it anew would drop its other keys.
-        return bytes.Error();
+    read_ = static_cast<bool>(bytes);
+    held_ = bytes ? DecodeText(*bytes) : DecodedText{};
+    readFailure_.reset();
+    if (!bytes && bytes.Fault() != FileFault::NotFound) {
+        readFailure_ = bytes.Error();
     }
-    const DecodedText file = bytes ? DecodeText(*bytes) : DecodedText{};
-    return files_.WriteAll(path,
-                           EncodeText(WithValue(file.text, section, key, value), file.encoding));
+}
+
+Text HeldProfileFile::GetString(TextView section, TextView key, TextView defaultValue,
+                                std::size_t bufferSize, const Text& path) const {
+    Hold(path);
+    if (!read_ && writes_.empty()) {
+        return Text(CutToBuffer(defaultValue, bufferSize));
+    }
+    return ValueIn(held_.text, section, key, defaultValue, bufferSize);
+}
+
+FileDone HeldProfileFile::WriteString(TextView section, TextView key, TextView value,
+                                      const Text& path) {
+    if (FileDone storable = TrimToStorable(section, key, value, path); !storable) {
+        return storable;
+    }
+    if (path_ != path) {
+        writes_.clear();
+    }
+    Hold(path);
+    PutValue(held_.text, section, key, value);
+    writes_.push_back({Text(section), Text(key), Text(value)});
+    return {};
+}
+
+FileDone HeldProfileFile::Flush() {
+    if (!path_ || writes_.empty()) {
+        return {};
+    }
+    const std::vector<Write> writes = std::move(writes_);
+    writes_.clear();
+    const Text& path = *path_;
+    if (!read_ || files_.Stamp(path) != stamp_) {
+        // Read anew, which another program's change or a file that was unreadable asks for.
+        stamp_ = files_.Stamp(path);
+        auto file = TextToRewrite(files_, path);
+        if (!file) {
+            read_ = false;
+            return file.Error();
+        }
+        held_ = std::move(*file);
+        for (const Write& write : writes) {
+            PutValue(held_.text, write.section, write.key, write.value);
+        }
+    }
+    const FileDone done = files_.WriteAll(path, EncodeText(held_.text, held_.encoding));
+    if (done) {
+        read_ = true;
+        stamp_ = files_.Stamp(path);
+    }
+    return done;
 }
 
 }  // namespace platform

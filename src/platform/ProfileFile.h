@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "platform/TextCodec.h"
 
 namespace platform {
 
@@ -34,6 +37,57 @@ public:
 
 private:
     FileSystem& files_;
+};
+
+// The same file read once and held in memory, its changes written at once by Flush: a big
+// settings file costs one read and one write however many keys are read and written. Reads
+// and writes follow ProfileFile's rules exactly, so that the bytes written are those that
+// ProfileFile would leave after the same writes.
+class HeldProfileFile {
+public:
+    explicit HeldProfileFile(FileSystem& files) : files_(files) {}
+
+    // As ProfileFile::GetString; the file at `path` is read the first time it is named.
+    Text GetString(TextView section, TextView key, TextView defaultValue, std::size_t bufferSize,
+                   const Text& path) const;
+
+    // Changes the value held, as ProfileFile::WriteString would change the file; refuses the
+    // same names and values at once. Nothing reaches the disk before Flush.
+    FileDone WriteString(TextView section, TextView key, TextView value, const Text& path);
+
+    // Why the file held could not be read although it is there (a folder, a file it may not
+    // read, another user's link); nothing when it was read or is simply not there.
+    const std::optional<FileError>& ReadFailure() const { return readFailure_; }
+
+    // How many writes wait for Flush.
+    std::size_t WaitingWrites() const { return writes_.size(); }
+
+    // Writes the file once, whole or not at all, when writes wait; they no longer wait after,
+    // whatever the outcome. When another program changed the file since it was read, the
+    // writes are made again on its new content, which they would otherwise undo. Refused, as
+    // ProfileFile refuses it, when the file is there but cannot be read.
+    FileDone Flush();
+
+    // Forgets the writes that wait, for a file that cannot be written anyway.
+    void DropWrites() { writes_.clear(); }
+
+private:
+    struct Write {
+        Text section;
+        Text key;
+        Text value;
+    };
+
+    // Reads the file at `path`, unless it is the one held.
+    void Hold(const Text& path) const;
+
+    FileSystem& files_;
+    mutable std::optional<Text> path_;
+    mutable DecodedText held_;
+    mutable bool read_ = false;
+    mutable std::optional<FileStamp> stamp_;
+    mutable std::optional<FileError> readFailure_;
+    std::vector<Write> writes_;
 };
 
 }  // namespace platform

@@ -485,4 +485,84 @@ std::optional<Text> DecodeStrictUtf8(std::string_view bytes) {
     return text;
 }
 
+namespace {
+
+// The lone low halves that stand for the bytes 0x80 to 0xFF of a name that is not UTF-8.
+constexpr char16_t kFirstByteStandIn = 0xDC80;
+constexpr char16_t kLastByteStandIn = 0xDCFF;
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+bool IsByteStandIn(char32_t codePoint) {
+    return codePoint >= kFirstByteStandIn && codePoint <= kLastByteStandIn;
+}
+
+// The code point in UTF-16, a lone surrogate as itself.
+void AppendCodePoint(char32_t codePoint, Text& text) {
+    if (codePoint < 0x10000) {
+        text.push_back(static_cast<char16_t>(codePoint));
+        return;
+    }
+    const char32_t offset = codePoint - 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+}
+
+}  // namespace
+
+Text DecodeNativeName(std::string_view bytes) {
+    Text text;
+    text.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const Byte*>(bytes.data());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const auto* wellFormed = p;
+        while (p < end) {
+            const std::size_t length = SequenceLength(p, end, Surrogates::Refused);
+            if (length == 0) {
+                break;
+            }
+            p += length;
+        }
+        AppendWellFormedUtf8(std::string_view(reinterpret_cast<const char*>(wellFormed),
+                                              static_cast<std::size_t>(p - wellFormed)),
+                             text);
+        if (p < end) {
+            text.push_back(static_cast<char16_t>(0xDC00 + *p));
+            ++p;
+        }
+    }
+    return text;
+}
+
+std::optional<Bytes> EncodeNativeName(TextView text) {
+    Bytes bytes;
+    bytes.reserve(text.size());
+    Text plain;
+    bool named = true;
+    ForEachCodePoint(text, [&](char32_t codePoint) {
+        if (IsByteStandIn(codePoint)) {
+            bytes += EncodeUtf8(plain, false);
+            plain.clear();
+            bytes.push_back(static_cast<char>(codePoint - 0xDC00));
+        } else if (codePoint < 0x10000 && IsSurrogate(static_cast<char16_t>(codePoint))) {
+            named = false;
+        } else {
+            AppendCodePoint(codePoint, plain);
+        }
+    });
+    if (!named) {
+        return std::nullopt;
+    }
+    return bytes + EncodeUtf8(plain, false);
+}
+
+Text DisplayableName(TextView name) {
+    Text shown;
+    shown.reserve(name.size());
+    ForEachCodePoint(name, [&](char32_t codePoint) {
+        AppendCodePoint(IsByteStandIn(codePoint) ? kReplacementCharacter : codePoint, shown);
+    });
+    return shown;
+}
+
 }  // namespace platform

@@ -77,4 +77,18 @@ std::optional<Bytes> EncodeStrictUtf8(TextView text);
 // the operating system hands over, such as paths in environment variables.
 std::optional<Text> DecodeStrictUtf8(std::string_view bytes);
 
+// A name the operating system hands over (a path, an environment variable's value) as text that
+// keeps every byte, whatever its encoding: well-formed UTF-8 is read as such, and each byte of
+// anything else stands as one of U+DC80 to U+DCFF, lone low halves that no well-formed UTF-8
+// gives, so that EncodeNativeName gives the very same bytes back.
+Text DecodeNativeName(std::string_view bytes);
+
+// The bytes of a name: UTF-8, each of U+DC80 to U+DCFF standing alone giving back the byte it
+// stands for. Nothing for a text holding any other lone surrogate, which names no file.
+std::optional<Bytes> EncodeNativeName(TextView text);
+
+// A name made by DecodeNativeName as it may be shown: each byte that was not UTF-8 becomes the
+// replacement character U+FFFD. For the eyes only, never for a path.
+Text DisplayableName(TextView name);
+
 }  // namespace platform

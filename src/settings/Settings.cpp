@@ -114,12 +114,14 @@ void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWin
     for (const SettingValue& setting : CurrentSettings(targets, savedWindowState)) {
         ini.WriteIni(kSection, setting.key, setting.value);
     }
+    ini.Save();
 }
 
 void SaveSettingsQuietly(IniAccess& ini, const std::vector<SettingValue>& settings) {
     for (const SettingValue& setting : settings) {
         ini.WriteIniQuietly(kSection, setting.key, setting.value);
     }
+    ini.SaveQuietly();
 }
 
 }  // namespace settings

@@ -36,8 +36,8 @@ struct SettingValue {
 // The thirteen settings as they would be written now, in their writing order.
 std::vector<SettingValue> CurrentSettings(SettingsTargets targets, std::int16_t savedWindowState);
 
-// Writes the thirteen settings, in their writing order; each failed write is reported by
-// WriteIni and the next key is written all the same.
+// Writes the thirteen settings, in their writing order, in one write of the settings file;
+// when it fails, each setting's failure is reported, as a write of its own would have been.
 void SaveSettings(IniAccess& ini, SettingsTargets targets, std::int16_t savedWindowState);
 
 // Writes settings gathered earlier, reporting nothing: for an end without any window.

@@ -39,6 +39,7 @@ fi
 not_followed='a link of another user in a shared folder is not followed'
 expect_output "$(file_failure writing 'papirel\.txt' "$not_followed")" 2
 expect_output "$(file_failure writing 'papirel\.ini' "$not_followed")" 13
+expect_output "$(file_failure reading 'papirel\.ini' "$not_followed")" 1
 rm -f "$NOTE" "$INI" "$RECOVERY"
 
 echo "-- a copy planted by daemon, the program run by nobody"

@@ -11,14 +11,16 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFileInfo>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
 
 namespace platform::qt {
@@ -61,22 +63,29 @@ std::vector<QByteArray> LockFolders() {
     return folders;
 }
 
-// The first place that is this user's alone; each place passed over is logged, and so is a run
-// that finds none, which then holds no lock.
-QString LockFolder(Log& log) {
+// Makes the missing folders above `folder`, as open as the umask lets them be.
+void MakeFoldersAbove(const QByteArray& folder) {
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0 && slash <= folder.lastIndexOf('/');
+         slash = folder.indexOf('/', slash + 1)) {
+        ::mkdir(folder.left(slash).constData(), 0777);
+    }
+}
+
+// Folders are kept as the bytes the system gave them, whatever their encoding.
+QByteArray LockFolder(Log& log) {
     const std::vector<QByteArray> folders = LockFolders();
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const QByteArray& folder = folders[i];
         if (i > 0) {
-            QDir().mkpath(QString::fromLocal8Bit(folder.left(folder.lastIndexOf('/'))));
+            MakeFoldersAbove(folder);
             ::mkdir(folder.constData(), 0700);
         }
         if (IsPrivateFolder(folder)) {
-            return QString::fromLocal8Bit(folder);
+            return folder;
         }
         const bool last = i + 1 == folders.size();
         log.FileFailure(
-            FileAttempt{FileOperation::CreateFolder, ToText(QString::fromLocal8Bit(folder))}
+            FileAttempt{FileOperation::CreateFolder, DecodeNativeName(folder.toStdString())}
                 .Refused(FileFault::Denied,
                          last ? u"no folder of this user's alone: this run holds no "
                                 u"lock, and a second copy could run beside it"
@@ -85,14 +94,21 @@ QString LockFolder(Log& log) {
     return {};
 }
 
-// The same folder reached through another path (a link, "..") gives the same name.
-QString NameOf(const Text& folder) {
-    const QString path = ToQString(folder);
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QByteArray key = (canonical.isEmpty() ? QDir::cleanPath(path) : canonical).toUtf8();
-    return QStringLiteral("papirel-") +
-           QString::fromLatin1(
-               QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+// The same folder reached through another path (a link, "..") gives the same name, and two
+// folders whose names differ only in bytes that are not UTF-8 give two names.
+QByteArray NameOf(const Text& folder) {
+    const std::string native = EncodeNativeName(folder).value_or(std::string());
+    std::string key;
+    if (char* canonical = ::realpath(native.c_str(), nullptr); canonical != nullptr) {
+        key = canonical;
+        std::free(canonical);
+    } else {
+        key = EncodeNativeName(ToText(QDir::cleanPath(ToQString(folder)))).value_or(native);
+    }
+    return QByteArrayLiteral("papirel-") +
+           QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256)
+               .toHex()
+               .left(32);
 }
 
 // The address of the socket at `path`, or nothing when the path is too long for one.
@@ -134,13 +150,13 @@ QtInstanceLock::~QtInstanceLock() {
 }
 
 bool QtInstanceLock::Claim(const Text& folder) {
-    const QString place = LockFolder(log_);
+    const QByteArray place = LockFolder(log_);
     if (place.isEmpty()) {
         return true;  // nowhere safe to keep a lock, which the log says: better two copies than
                       // none
     }
-    const QString base = place + QLatin1Char('/') + NameOf(folder);
-    const QByteArray lockPath = (base + QStringLiteral(".lock")).toLocal8Bit();
+    const QByteArray base = place + '/' + NameOf(folder);
+    const QByteArray lockPath = base + ".lock";
     constexpr int kMostAttempts = 10;
     for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
         const int fd =
@@ -150,7 +166,7 @@ bool QtInstanceLock::Claim(const Text& folder) {
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
-            AskHolderToRaise(base + QStringLiteral(".socket"));
+            AskHolderToRaise(base + ".socket");
             return false;
         }
         if (!StillAt(fd, lockPath)) {
@@ -159,14 +175,13 @@ bool QtInstanceLock::Claim(const Text& folder) {
         }
         lockFd_ = fd;
         lockPath_ = lockPath;
-        Listen(base + QStringLiteral(".socket"));
+        Listen(base + ".socket");
         return true;
     }
     return true;
 }
 
-void QtInstanceLock::Listen(const QString& name) {
-    const QByteArray path = name.toLocal8Bit();
+void QtInstanceLock::Listen(const QByteArray& path) {
     std::optional<sockaddr_un> address = AddressOf(path);
     if (!address) {
         return;
@@ -221,8 +236,7 @@ void QtInstanceLock::Serve(int peer) {
     });
 }
 
-void QtInstanceLock::AskHolderToRaise(const QString& name) {
-    const QByteArray path = name.toLocal8Bit();
+void QtInstanceLock::AskHolderToRaise(const QByteArray& path) {
     std::optional<sockaddr_un> address = AddressOf(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (!address || fd < 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
-#include <QString>
 
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
@@ -28,10 +28,10 @@ public:
     void OnRaiseRequested(std::function<void()> raise) override { raise_ = std::move(raise); }
 
 private:
-    void Listen(const QString& name);
+    void Listen(const QByteArray& path);
     void Accept();
     void Serve(int peer);
-    static void AskHolderToRaise(const QString& name);
+    static void AskHolderToRaise(const QByteArray& path);
 
     Log& log_;
     int lockFd_ = -1;

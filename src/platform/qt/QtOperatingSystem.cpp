@@ -1,12 +1,14 @@
 #include "platform/qt/QtOperatingSystem.h"
 
+#include <sys/stat.h>
 #include <sys/utsname.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,6 +17,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
 
 namespace platform::qt {
@@ -146,13 +149,19 @@ int QtOperatingSystem::ShellExecute(Window& /*owner*/, const Text& operation, co
     if (!verb.isEmpty() && verb.compare(QStringLiteral("open"), Qt::CaseInsensitive) != 0) {
         return kShellNoAssociation;
     }
-    const QFileInfo target(ToQString(file));
-    if (!target.exists()) {
+    // The file's name goes into the address as its very bytes, so that a folder whose name is
+    // not UTF-8 still names it.
+    const std::optional<Bytes> native = EncodeNativeName(file);
+    struct stat status {};
+    if (!native || native->empty() || ::stat(native->c_str(), &status) != 0) {
         return kShellFileNotFound;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(target.absoluteFilePath()))
-               ? kShellStarted
-               : kShellFileNotFound;
+    QByteArray absolute = QByteArray::fromStdString(*native);
+    if (!absolute.startsWith('/')) {
+        absolute = QFile::encodeName(QDir::currentPath()) + '/' + absolute;
+    }
+    const QUrl address = QUrl::fromEncoded("file://" + absolute.toPercentEncoding("/"));
+    return QDesktopServices::openUrl(address) ? kShellStarted : kShellFileNotFound;
 }
 
 Date QtOperatingSystem::Today() {

@@ -1,30 +1,64 @@
 #include "platform/qt/QtServices.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <algorithm>
+#include <string>
 
 #include "platform/LineBreaks.h"
+#include "platform/TextCodec.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/qt/Twips.h"
 
 namespace platform::qt {
 
-Text QtApplication::Path() const {
-    return ToText(QCoreApplication::applicationDirPath());
+namespace {
+
+// The program's file as the system names it, byte for byte. Qt's own answer decodes the name in
+// the locale's encoding, which loses every byte that is not of it, and gives nothing at all for
+// a folder whose name it cannot decode; its answer serves only where /proc is not mounted.
+Text ProgramFile() {
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+        if (length < 0) {
+            return ToText(QCoreApplication::applicationFilePath());
+        }
+        if (static_cast<std::size_t>(length) < target.size()) {
+            target.resize(static_cast<std::size_t>(length));
+            return DecodeNativeName(target);
+        }
+        target.resize(target.size() * 2);
+    }
 }
 
+}  // namespace
+
+Text QtApplication::Path() const {
+    const Text file = ProgramFile();
+    const auto slash = file.rfind(u'/');
+    if (slash == Text::npos) {
+        return Text();
+    }
+    return slash == 0 ? Text(u"/") : file.substr(0, slash);
+}
+
+// The file's name up to its last dot, as Qt's complete base name reads it.
 Text QtApplication::ExeName() const {
-    return ToText(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const Text file = ProgramFile();
+    const auto slash = file.rfind(u'/');
+    const Text name = slash == Text::npos ? file : file.substr(slash + 1);
+    return name.substr(0, name.rfind(u'.'));
 }
 
 Text QtApplication::Title() const {
-    return title_ ? *title_ : ExeName();
+    return title_ ? *title_ : DisplayableName(ExeName());
 }
 
 double QtScreen::Width() const {
@@ -93,9 +127,11 @@ void QtClipboard::Clear() {
 
 void QtMessageBoxes::Show(const Text& prompt, MessageStyle style,
                           const std::optional<Text>& title) {
+    // A prompt may name a file whose name is not UTF-8.
     QMessageBox box(style == MessageStyle::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    ToQString(title ? *title : app_.Title()), ToQString(WithLfBreaks(prompt)),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    ToQString(DisplayableName(title ? *title : app_.Title())),
+                    ToQString(DisplayableName(WithLfBreaks(prompt))), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -71,6 +71,41 @@ TEST_F(StartupShutdown, ProgramInTheRootFolderGetsOneSeparator) {
     EXPECT_EQ(state.Global.IniPath, u"/papirel.ini");
 }
 
+// A name the system gives in bytes that are not UTF-8 names the files exactly, and the caption
+// shows those bytes as replacement characters.
+TEST_F(StartupShutdown, NamesThatAreNotUtf8NameTheFilesByteForByte) {
+    const char16_t ff = 0xDCFF;  // the byte 0xFF, as a name that is not UTF-8 holds it
+    platform.app.path = platform::Text(u"/opt/notes-") + ff;
+    platform.app.exeName = platform::Text(u"carnet-") + ff;
+    Start();
+    EXPECT_EQ(state.Global.NotePath,
+              platform::Text(u"/opt/notes-") + ff + u"/carnet-" + ff + u".txt");
+    EXPECT_EQ(state.Global.IniPath,
+              platform::Text(u"/opt/notes-") + ff + u"/carnet-" + ff + u".ini");
+    EXPECT_EQ(form.Caption(), u"Carnet-\uFFFD");
+}
+
+// Without its own name the program could only make one up: it says so and touches no file.
+TEST_F(StartupShutdown, AnUnknownProgramNameTouchesNoFile) {
+    for (const auto& [path, exeName] :
+         {std::pair<platform::Text, platform::Text>{u"/opt/notes", u""}, {u"", u"papirel"}}) {
+        MainWindowFixture unnamed;
+        unnamed.platform.app.path = path;
+        unnamed.platform.app.exeName = exeName;
+        unnamed.Start();
+        EXPECT_EQ(unnamed.platform.app.ends, 1);
+        EXPECT_FALSE(unnamed.form.visible);
+        ASSERT_EQ(unnamed.platform.messages.shown.size(), 1U);
+        EXPECT_EQ(unnamed.platform.messages.shown[0].prompt,
+                  u"Le nom du fichier du programme n'a pu être lu : ni la note ni les réglages ne "
+                  u"peuvent être trouvés.");
+        EXPECT_EQ(unnamed.platform.log.lines.size(), 1U);
+        unnamed.feuille1.Form_DisplayLost();
+        EXPECT_TRUE(unnamed.platform.files.files.empty()) << "no file made";
+        EXPECT_TRUE(unnamed.platform.files.writes.empty()) << "no file written";
+    }
+}
+
 TEST_F(StartupShutdown, StoredSettingsSkipTheFirstRunCentring) {
     platform.files.files[kIniPath] = "[fiche]\r\nFiche_top=100\r\nFiche_Left=200\r\nTJV=0\r\n";
     Start();

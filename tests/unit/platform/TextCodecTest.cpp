@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,60 @@ TEST(TextCodecStrictUtf8, DecodesWellFormedBytesOnly) {
     EXPECT_EQ(platform::DecodeStrictUtf8("\xED\xA0\x80"), std::nullopt) << "a lone surrogate";
     EXPECT_EQ(platform::DecodeStrictUtf8("\xC0\xAF"), std::nullopt) << "an overlong form";
     EXPECT_EQ(platform::DecodeStrictUtf8("\xC3"), std::nullopt) << "a cut sequence";
+}
+
+}  // namespace
+
+namespace {
+
+// Names as the system gives them, the text they are kept as and the text they are shown as.
+struct NativeNameCase {
+    const char* what;
+    Bytes bytes;
+    Text kept;
+    Text shown;
+};
+
+const NativeNameCase kNativeNames[] = {
+    {"ASCII", "/home/marie", u"/home/marie", u"/home/marie"},
+    {"UTF-8", "/tmp/\xC3\xA9t\xC3\xA9", u"/tmp/été", u"/tmp/été"},
+    {"beyond the basic plane", "\xF0\x90\x82\x80", u"\U00010080", u"\U00010080"},
+    {"a byte 0xFF", "/notes-\xFF/papirel", Text(u"/notes-") + char16_t(0xDCFF) + u"/papirel",
+     u"/notes-\uFFFD/papirel"},
+    {"Windows-1252", "d\xE9j\xE0", Text{u'd', 0xDCE9, u'j', 0xDCE0}, u"d\uFFFDj\uFFFD"},
+    {"a lone surrogate's bytes", "\xED\xB2\x80", Text{0xDCED, 0xDCB2, 0xDC80},
+     u"\uFFFD\uFFFD\uFFFD"},
+    {"a cut sequence at the end", "a\xC3", Text{u'a', 0xDCC3}, u"a\uFFFD"},
+    {"an overlong form", "\xC0\xAF", Text{0xDCC0, 0xDCAF}, u"\uFFFD\uFFFD"},
+};
+
+class NativeNames : public testing::TestWithParam<NativeNameCase> {};
+
+// Whatever its encoding, a name comes back to the same bytes, so that it names the same file.
+TEST_P(NativeNames, KeepEveryByteAndShowStrayOnesAsReplacements) {
+    const NativeNameCase& c = GetParam();
+    const Text kept = platform::DecodeNativeName(c.bytes);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(platform::EncodeNativeName(kept), c.bytes);
+    EXPECT_EQ(platform::DisplayableName(kept), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NativeNames, testing::ValuesIn(kNativeNames), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p != '\0'; ++p) {
+        if (std::isalnum(static_cast<unsigned char>(*p)) != 0) {
+            name += *p;
+        }
+    }
+    return name;
+});
+
+// A lone surrogate that stands for no byte names no file; a stand-in next to a real pair's
+// half is still one byte.
+TEST(NativeNames, EncodeRefusesSurrogatesThatStandForNoByte) {
+    EXPECT_FALSE(platform::EncodeNativeName(Text{u'a', 0xD800}).has_value());
+    EXPECT_FALSE(platform::EncodeNativeName(Text{0xDC7F}).has_value());
+    EXPECT_EQ(platform::EncodeNativeName(Text{0xD800, 0xDC80, 0xDCFF}), "\xF0\x90\x82\x80\xFF");
 }
 
 }  // namespace

@@ -126,6 +126,40 @@ TEST_F(SettingsTest, LinesTheProgramDoesNotOwnSurviveTheSave) {
     EXPECT_NE(ini.find("TJV=1\r\nInconnu=42\r\n"), std::string::npos);
 }
 
+// A settings file that is there but cannot be read gives the defaults, and the log says why,
+// once; a file simply not there says nothing.
+TEST_F(SettingsTest, AnUnreadableFileIsLoggedOnceAndGivesTheDefaults) {
+    platform.files.files[kIniPath] = "[fiche]\r\nTJV=0\r\n";
+    platform.files.unreadable.insert(kIniPath);
+    Start();
+    EXPECT_EQ(state.Global.AlwaysOnTop, -1);
+    EXPECT_EQ(platform.log.lines,
+              std::vector<platform::Text>{
+                  u"reading \"/opt/notes/papirel.ini\" failed: Permission denied (code 13)"});
+
+    MainWindowFixture firstRun;
+    firstRun.Start();
+    EXPECT_TRUE(firstRun.platform.log.lines.empty());
+}
+
+// However many keys, the settings file is written once at the end, whole.
+TEST_F(SettingsTest, TheEndWritesTheSettingsFileOnce) {
+    Load("[fiche]\r\nTJV=0\r\n");
+    Quit();
+    EXPECT_EQ(platform.files.writes[kIniPath], 1);
+    EXPECT_NE(File(kIniPath).find("TJV=0\r\nFiche_Caption=Papirel\r\n"), std::string::npos);
+}
+
+// When the one write fails, each setting it held failed: the user hears of each, as before.
+TEST_F(SettingsTest, AFailedEndReportsEachSettingItHeld) {
+    Load("[fiche]\r\nTJV=0\r\n");
+    platform.files.readOnlyFiles.insert(kIniPath);
+    Quit();
+    EXPECT_EQ(platform.messages.shown.size(), 13U);
+    EXPECT_EQ(platform.log.lines.size(), 13U);
+    EXPECT_EQ(File(kIniPath), "[fiche]\r\nTJV=0\r\n");
+}
+
 // The settings' one French message cannot say why; the log says it once per failed write.
 TEST_F(SettingsTest, AFailedWriteLogsTheReasonBehindTheSameMessage) {
     platform.files.files[kIniPath] = "[fiche]\r\nTJV=0\r\n";
@@ -133,9 +167,13 @@ TEST_F(SettingsTest, AFailedWriteLogsTheReasonBehindTheSameMessage) {
     settings::IniAccess ini(platform.services(), state.Global);
     platform.files.fullFolders.insert(u"/opt/notes");
     ini.WriteIni(u"fiche", u"TJV", u"-1");
+    ini.Save();
     platform.files.fullFolders.clear();
+    // The file is read once, by the first key: this one never could read it.
     platform.files.unreadable.insert(kIniPath);
-    ini.WriteIni(u"fiche", u"TJV", u"-1");
+    settings::IniAccess unread(platform.services(), state.Global);
+    unread.WriteIni(u"fiche", u"TJV", u"-1");
+    unread.Save();
 
     ASSERT_EQ(platform.messages.shown.size(), 2u);
     for (const auto& shown : platform.messages.shown) {

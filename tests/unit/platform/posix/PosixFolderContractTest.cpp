@@ -37,7 +37,7 @@ TEST(FolderContract, PosixFileSystem) {
     }
 }
 
-// On a real system a value that is not UTF-8 cannot name a folder and counts as unset.
+// On a real system a value that is not UTF-8 still names its folder: every byte is kept.
 TEST(FolderContract, PosixEnvironment) {
     platform::PosixEnvironment posix;
     ::setenv("PAPIREL_EMPTY", "", 1);
@@ -53,7 +53,9 @@ TEST(FolderContract, PosixEnvironment) {
 
     contract::ExpectVariables(posix);
     contract::ExpectNoVariableNamed(posix);
-    EXPECT_EQ(posix.Variable(u"PAPIREL_LATIN1"), std::nullopt);
+    // The byte 0xE9 stands as U+DCE9, which gives the byte back when the path is used.
+    EXPECT_EQ(posix.Variable(u"PAPIREL_LATIN1"),
+              platform::Text(u"/donn") + char16_t(0xDCE9) + u"es");
     ::unsetenv("PAPIREL_EMPTY");
     ::unsetenv("PAPIREL_SET");
     ::unsetenv("PAPIREL_LATIN1");

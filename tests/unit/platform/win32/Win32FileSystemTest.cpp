@@ -209,6 +209,30 @@ TEST_F(Win32FileSystemTest, FindsOnlyOrdinaryFiles) {
     }
 }
 
+// The temporary files of a killed save go at the next start: only those of the program's own
+// name pattern that are files and that no save holds open; nothing else in the folder.
+TEST_F(Win32FileSystemTest, RemovesOnlyTheLeftoversOfKilledSaves) {
+    Put(L".papirel-12-1.tmp", "moitié");
+    Put(L".papirel-12-2.tmp", "cachée", FILE_ATTRIBUTE_HIDDEN);
+    Put(L".papirel-34-1.tmp", "en cours");
+    Put(L"papirel.txt", "la note");
+    Put(L".papirel-12-1", "autre nom");
+    Put(L"autre-12-1.tmp", "autre programme");
+    ASSERT_TRUE(::CreateDirectoryW((folder + L"\\.papirel-dossier.tmp").c_str(), nullptr));
+    // A save that runs now holds its temporary file open, sharing nothing.
+    const HANDLE writing = ::CreateFileW((folder + L"\\.papirel-34-1.tmp").c_str(), GENERIC_WRITE,
+                                         0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+
+    files.RemoveLeftovers(PathOf(L""));
+    ::CloseHandle(writing);
+
+    EXPECT_EQ(Entries(), (std::vector<std::wstring>{L".papirel-12-1", L".papirel-34-1.tmp",
+                                                    L".papirel-dossier.tmp", L"autre-12-1.tmp",
+                                                    L"papirel.txt"}));
+    EXPECT_EQ(Get(L"papirel.txt"), "la note");
+}
+
 TEST_F(Win32FileSystemTest, ProbingAFolderLeavesNothingBehind) {
     EXPECT_TRUE(files.IsWritableFolder(PathOf(L"")));
     EXPECT_TRUE(files.IsWritableFolder(Text(folder.begin(), folder.end())));
