@@ -27,8 +27,8 @@ public:
     platform::qt::QtLine* Line(int index) const;
 
 protected:
-    // No button of the box is its cancel button: Esc leaves it open.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Keystrokes.h"
 #include "platform/Window.h"
 #include "platform/win32/Win32Control.h"
 
@@ -13,6 +14,15 @@ namespace platform::win32 {
 // The keys of a window's controls, for its message loop: Tab, Shift+Tab and the access keys
 // move between them, and Enter presses the focused button. True when the message was taken.
 bool HandleDialogKeys(HWND window, MSG& message);
+
+// Enter or Esc pressed away from a window's buttons, which the dialog keys hand the window as
+// the commands OK and Cancel. Any other message gives nothing.
+std::optional<NamedKey> DialogKeyOf(UINT message, WPARAM wParam, LPARAM lParam);
+
+// Whether one of the window's controls holds the keyboard focus. A window's activation handler
+// that placed it there answers the activation itself: the system's answer would take the focus
+// to the window.
+bool ControlHoldsFocus(HWND window);
 
 // A top-level window of the program: its frame placed in twips on the screen, its children
 // placed in its client area. It is made hidden; Show and ShowModal show it. Its procedure

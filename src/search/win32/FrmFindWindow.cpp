@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/win32/WideText.h"
@@ -31,7 +32,7 @@ void AddStyle(HWND control, LONG_PTR add, LONG_PTR remove = 0) {
 
 FrmFindWindow::FrmFindWindow(HWND owner)
     : form_(Text(design::kCaption), kFixedDialog),
-      font_(L"MS Sans Serif", 8, false, form_.Handle()),
+      font_(Wide(design::kFontName).c_str(), design::kFontPoints, false, form_.Handle()),
       label1_(MakeLabel(form_.Handle(), design::kLabel1.caption)),
       text1_(form_.Handle(), platform::win32::Win32TextBox::Lines::Single),
       cmdFind_(form_.Handle(), Text(design::kCmdFind.caption)),
@@ -139,22 +140,13 @@ void FrmFindWindow::Connect(FrmFind& handlers) {
 }
 
 bool FrmFindWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !activated_) {
-        activated_ = true;
-        text1_.SetFocus();
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
         handlers_->Form_Activate();
-        return true;
+        return platform::win32::ControlHoldsFocus(form_.Handle());
     }
-    // Enter and Esc away from the buttons reach the dialog as OK and Cancel.
-    if (message == WM_COMMAND && lParam == 0) {
-        if (LOWORD(wParam) == IDOK && cmdFind_.Enabled()) {
-            handlers_->cmdFind_Click();
-        } else if (LOWORD(wParam) == IDCANCEL) {
-            handlers_->cmdCancel_Click();
-        }
-        return true;
-    }
-    return false;
+    const std::optional<platform::NamedKey> key =
+        platform::win32::DialogKeyOf(message, wParam, lParam);
+    return key && handlers_->Form_DialogKey(*key);
 }
 
 }  // namespace search::win32

@@ -15,9 +15,8 @@ namespace search::win32 {
 // hands the controls to FrmFind as platform controls and turns the system's messages into
 // FrmFind's handlers; every decision is FrmFind's.
 //
-// Enter presses Chercher (when it is enabled) wherever the focus is but on a button, and Esc
-// presses Annuler. However the dialog closes (Annuler, Esc, the close box), the unload handler
-// runs once, before the dialog disappears, so that it reads the dialog's last position.
+// Its activations, its unloading (however it closes, before it disappears) and Enter or Esc
+// away from its buttons go to FrmFind, which decides what they do.
 class FrmFindWindow : public FindDialogWindow {
 public:
     explicit FrmFindWindow(HWND owner);
@@ -54,7 +53,6 @@ private:
     HWND tooltips_ = nullptr;
 
     FrmFind* handlers_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace search::win32
