@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 
 #include "about/Feuille2Design.h"
@@ -31,6 +32,12 @@ QFont PanelFont() {
 }
 
 }  // namespace
+
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm) {
+    const auto* qtMainForm = dynamic_cast<const platform::qt::QtWindow*>(&mainForm);
+    QWidget* parent = qtMainForm != nullptr ? qtMainForm->window() : nullptr;
+    return std::make_unique<Feuille2Window>(parent, mainForm);
+}
 
 Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -47,4 +47,8 @@ private:
     Feuille2 logic_;
 };
 
+// Builds each about box as a dialog over the main window `mainForm`: modal for it, and kept
+// above it by the window manager.
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm);
+
 }  // namespace about::qt

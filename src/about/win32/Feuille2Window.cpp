@@ -1,6 +1,9 @@
 #include "about/win32/Feuille2Window.h"
 
+#include <memory>
+
 #include "about/Feuille2Design.h"
+#include "platform/win32/NativeWindow.h"
 #include "platform/win32/WideText.h"
 
 namespace about::win32 {
@@ -16,6 +19,12 @@ platform::Rgb WindowTextColor() {
 }
 
 }  // namespace
+
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm) {
+    const auto* native = dynamic_cast<const platform::win32::NativeWindow*>(&mainForm);
+    return std::make_unique<Feuille2Window>(native != nullptr ? native->Handle() : nullptr,
+                                            mainForm);
+}
 
 Feuille2Window::Feuille2Window(HWND owner, const platform::Window& mainForm)
     : form_(platform::Text(design::kCaption), kFixedDialog),

@@ -46,4 +46,8 @@ private:
     Feuille2 logic_;
 };
 
+// Builds each about box as a window owned by the main window `mainForm`, so that it stays
+// above it.
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm);
+
 }  // namespace about::win32

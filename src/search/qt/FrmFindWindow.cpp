@@ -34,6 +34,11 @@ void Design(QWidget& widget, const design::ControlDesign& look) {
 
 }  // namespace
 
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner) {
+    const auto* qtOwner = dynamic_cast<const platform::qt::QtWindow*>(&owner);
+    return std::make_unique<FrmFindWindow>(qtOwner != nullptr ? qtOwner->window() : nullptr);
+}
+
 FrmFindWindow::FrmFindWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),

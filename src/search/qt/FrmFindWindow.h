@@ -10,7 +10,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtLineEdit.h"
 #include "platform/qt/QtWindow.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace search::qt {
 
@@ -70,5 +70,9 @@ private:
 
     FrmFind* handlers_ = nullptr;
 };
+
+// Builds the find dialog anew at each opening, over the main window `owner`: modal for it, and
+// kept above it by the window manager.
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner);
 
 }  // namespace search::qt

@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/win32/NativeWindow.h"
 #include "platform/win32/WideText.h"
 #include "search/FrmFindDesign.h"
 
@@ -29,6 +31,11 @@ void AddStyle(HWND control, LONG_PTR add, LONG_PTR remove = 0) {
 }
 
 }  // namespace
+
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner) {
+    const auto* native = dynamic_cast<const platform::win32::NativeWindow*>(&owner);
+    return std::make_unique<FrmFindWindow>(native != nullptr ? native->Handle() : nullptr);
+}
 
 FrmFindWindow::FrmFindWindow(HWND owner)
     : form_(Text(design::kCaption), kFixedDialog),

@@ -6,7 +6,7 @@
 #include "platform/win32/Win32Font.h"
 #include "platform/win32/Win32TextBox.h"
 #include "platform/win32/Win32Window.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace search::win32 {
 
@@ -54,5 +54,9 @@ private:
 
     FrmFind* handlers_ = nullptr;
 };
+
+// Builds the find dialog anew at each opening, owned by the main window `owner`, so that it
+// stays above it.
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner);
 
 }  // namespace search::win32

@@ -36,9 +36,10 @@ struct MemoryAboutBox : about::AboutBox {
     about::Feuille2 feuille2;
 };
 
-// Builds memory about boxes; `whileOpen` plays the user while each one is shown modal.
-struct MemoryAboutBoxFactory : about::AboutBoxFactory {
-    std::unique_ptr<about::AboutBox> Create(const platform::Window& mainForm) override {
+// Builds memory about boxes; `whileOpen` plays the user while each one is shown modal. Handed
+// to the main window by reference (std::ref), so that the test reads what it counted.
+struct MemoryAboutBoxBuilder {
+    std::unique_ptr<about::AboutBox> operator()(const platform::Window& mainForm) {
         auto box = std::make_unique<MemoryAboutBox>(mainForm);
         ++created;
         MemoryAboutBox& built = *box;

@@ -6,7 +6,7 @@
 
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryTextBox.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 #include "search/FrmFindDesign.h"
 
 namespace testsupport {
@@ -57,9 +57,10 @@ private:
 };
 
 // Builds a fresh dialog at each opening and lets the test act while it is open.
-class MemoryFindDialogLoader : public search::FindDialogLoader {
+// Handed to the main window by reference (std::ref), so that the test reads what it counted.
+class MemoryFindDialogBuilder {
 public:
-    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& owner) override {
+    std::unique_ptr<search::FindDialogWindow> operator()(const platform::Window& owner) {
         owners.push_back(&owner);
         auto dialog = std::make_unique<MemoryFindDialog>();
         MemoryFindDialog* built = dialog.get();
