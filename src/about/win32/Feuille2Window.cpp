@@ -42,7 +42,7 @@ Feuille2Window::Feuille2Window(HWND owner, const platform::Window& mainForm)
       logic_({form_, commandeOk_, obj_, etiquette1_, l1_, l2_, l3_, l4_}, mainForm) {
     form_.SetOwner(owner);
     BuildControls();
-    commandeOk_.onClick = [this] { logic_.Commande_ok_Click(); };
+    connections_.push_back(commandeOk_.onClick.Connect([this] { logic_.Commande_ok_Click(); }));
 }
 
 void Feuille2Window::BuildControls() {
@@ -56,15 +56,16 @@ void Feuille2Window::BuildControls() {
     platform::MoveTo(commandeOk_, design::kCommandeOk);
     platform::MoveTo(obj_, design::kObj);
     platform::MoveTo(etiquette1_, design::kEtiquette1);
-    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
-        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
-            logic_.Form_Activate();
-            return platform::win32::ControlHoldsFocus(form_.Handle());
-        }
-        const std::optional<platform::NamedKey> key =
-            platform::win32::DialogKeyOf(message, wParam, lParam);
-        return key && logic_.Form_DialogKey(*key);
-    };
+    connections_.push_back(form_.onMessage.Connect(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
+            if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+                logic_.Form_Activate();
+                return platform::win32::ControlHoldsFocus(form_.Handle());
+            }
+            const std::optional<platform::NamedKey> key =
+                platform::win32::DialogKeyOf(message, wParam, lParam);
+            return key && logic_.Form_DialogKey(*key);
+        }));
 }
 
 platform::win32::Win32Line& Feuille2Window::Line(int index) {

@@ -65,8 +65,6 @@ Win32TextBox::Win32TextBox(HWND parent, Lines lines)
 }
 
 Win32TextBox::~Win32TextBox() {
-    onChange = nullptr;
-    onMouseDown = nullptr;
     ::SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
     ::SendMessageW(Handle(), WM_SETFONT, 0, FALSE);
     if (font_ != nullptr) {

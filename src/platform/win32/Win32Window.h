@@ -7,6 +7,7 @@
 
 #include "platform/Keystrokes.h"
 #include "platform/Window.h"
+#include "platform/win32/Event.h"
 #include "platform/win32/Win32Control.h"
 
 namespace platform::win32 {
@@ -66,12 +67,12 @@ public:
     void SetIconFromResource(int number);
 
     // The close box, Alt+F4 or the system's menu; without a handler the window is unloaded.
-    std::function<void()> onClose;
+    Event<void()> onClose;
     // The unload event: once per loading, while the window still stands where it was; a handler
     // that sets Cancel keeps the window loaded and shown.
-    std::function<void(std::int16_t& Cancel)> onUnload;
+    Event<void(std::int16_t& Cancel)> onUnload;
     // Sees every message first; returns true when it answered, with the answer in `result`.
-    std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
+    Event<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
 
     // The window's procedure answers these; any other message goes to the system.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -54,8 +54,6 @@ FrmFindWindow::FrmFindWindow(HWND owner)
 }
 
 FrmFindWindow::~FrmFindWindow() {
-    form_.onUnload = nullptr;
-    form_.onMessage = nullptr;
     if (tooltips_ != nullptr) {
         ::DestroyWindow(tooltips_);
     }
@@ -126,24 +124,26 @@ FrmFindControls FrmFindWindow::Controls() {
 
 void FrmFindWindow::Connect(FrmFind& handlers) {
     handlers_ = &handlers;
-    text1_.onChange = [this] { handlers_->Text1_Change(); };
-    cmdFind_.onClick = [this] { handlers_->cmdFind_Click(); };
-    cmdcancel_.onClick = [this] { handlers_->cmdCancel_Click(); };
-    chkCase_.onClick = [this] { handlers_->chkCase_Click(); };
-    optUp_.onClick = [this] {
+    connections_.push_back(text1_.onChange.Connect([this] { handlers_->Text1_Change(); }));
+    connections_.push_back(cmdFind_.onClick.Connect([this] { handlers_->cmdFind_Click(); }));
+    connections_.push_back(cmdcancel_.onClick.Connect([this] { handlers_->cmdCancel_Click(); }));
+    connections_.push_back(chkCase_.onClick.Connect([this] { handlers_->chkCase_Click(); }));
+    connections_.push_back(optUp_.onClick.Connect([this] {
         if (optUp_.Value()) {
             handlers_->optDirection_Click(0);
         }
-    };
-    optDown_.onClick = [this] {
+    }));
+    connections_.push_back(optDown_.onClick.Connect([this] {
         if (optDown_.Value()) {
             handlers_->optDirection_Click(1);
         }
-    };
-    form_.onUnload = [this](std::int16_t& /*Cancel*/) { handlers_->Form_Unload(); };
-    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
-        return HandleMessage(message, wParam, lParam);
-    };
+    }));
+    connections_.push_back(
+        form_.onUnload.Connect([this](std::int16_t& /*Cancel*/) { handlers_->Form_Unload(); }));
+    connections_.push_back(form_.onMessage.Connect(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
+            return HandleMessage(message, wParam, lParam);
+        }));
 }
 
 bool FrmFindWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

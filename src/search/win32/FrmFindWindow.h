@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/win32/Win32Buttons.h"
 #include "platform/win32/Win32Font.h"
 #include "platform/win32/Win32TextBox.h"
@@ -53,6 +55,9 @@ private:
     HWND tooltips_ = nullptr;
 
     FrmFind* handlers_ = nullptr;
+    // The handlers of the window's and controls' events, which go first: none of them runs
+    // once a control it uses went.
+    std::vector<platform::win32::Connection> connections_;
 };
 
 // Builds the find dialog anew at each opening, owned by the main window `owner`, so that it

@@ -26,7 +26,8 @@ protected:
 TEST_F(Win32ButtonsTest, CommandButtonClicksAndCanBeDisabled) {
     Win32CommandButton button(host, u"&Quitter");
     int clicks = 0;
-    button.onClick = [&clicks] { ++clicks; };
+    const platform::win32::Connection buttonClickConnection =
+        button.onClick.Connect([&clicks] { ++clicks; });
     EXPECT_TRUE(button.Enabled());
     Click(button);
     EXPECT_EQ(clicks, 1);
@@ -41,7 +42,8 @@ TEST_F(Win32ButtonsTest, CommandButtonClicksAndCanBeDisabled) {
 TEST_F(Win32ButtonsTest, CheckBoxValueIsZeroOrOneAndOnlyTheUserClicks) {
     Win32CheckBox box(host, u"Respecter la casse");
     int clicks = 0;
-    box.onClick = [&clicks] { ++clicks; };
+    const platform::win32::Connection boxClickConnection =
+        box.onClick.Connect([&clicks] { ++clicks; });
     EXPECT_EQ(box.Value(), 0);
     box.SetValue(2);
     EXPECT_EQ(box.Value(), 1);
