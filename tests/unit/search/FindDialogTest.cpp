@@ -162,6 +162,31 @@ TEST_F(FindDialog, OpensCentredFirstThenWhereItWasClosed) {
     EXPECT_EQ(search.FindTop, 32767);
 }
 
+// A toolkit may report an activation or the closing more than once (each activation of the
+// system's window, Qt's done() after a close()): the search box is selected only as the dialog
+// first shows, and the place remembered is the one of the first report.
+TEST_F(FindDialog, OnlyTheFirstActivationAndTheFirstUnloadCount) {
+    StartWithNote(u"un mot");
+    note.SetSelStart(3);
+    note.SetSelLength(3);
+    Open([&](MemoryFindDialog& dialog) {
+        EXPECT_EQ(dialog.Text1.SelLength(), 3);
+        dialog.Text1.SetSelStart(1);
+        dialog.form.onActivate();
+        EXPECT_EQ(dialog.Text1.SelStart(), 1);
+        EXPECT_EQ(dialog.Text1.SelLength(), 0);
+
+        dialog.form.SetLeft(1000);
+        dialog.form.SetTop(2000);
+        std::int16_t cancel = 0;
+        dialog.form.onUnload(cancel);
+        dialog.form.SetLeft(3000);
+        dialog.form.SetTop(4000);
+    });
+    EXPECT_EQ(search.FindLeft, 1000);
+    EXPECT_EQ(search.FindTop, 2000);
+}
+
 TEST_F(FindDialog, PositionBeyondSixteenBitsIsForgottenAndTheNextOpeningCentres) {
     StartWithNote(u"abc");
     Open([&](MemoryFindDialog& dialog) { dialog.form.SetLeft(7000); });
