@@ -1,11 +1,11 @@
 #include <ole2.h>
 #include <windows.h>
 
-#include "about/win32/Win32AboutBoxFactory.h"
+#include "about/win32/Feuille2Window.h"
 #include "mainwindow/win32/Feuille1Window.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Platform.h"
-#include "search/win32/Win32FindDialogLoader.h"
+#include "search/win32/FrmFindWindow.h"
 
 namespace {
 
@@ -13,9 +13,8 @@ int RunProgram() {
     platform::win32::Win32FileSystem files;
     platform::win32::Win32Platform win32(files);
     mainwindow::ProgramState state;
-    search::win32::Win32FindDialogLoader findDialogs;
-    about::win32::Win32AboutBoxFactory aboutBoxes;
-    mainwindow::win32::Feuille1Window window(win32.services(), state, {findDialogs, aboutBoxes});
+    mainwindow::win32::Feuille1Window window(
+        win32.services(), state, {search::win32::BuildFindDialog, about::win32::BuildAboutBox});
     // A copy that found another one holding this note, or a start-up that already ran the
     // shutdown sequence, has posted the quit message: the loop ends at once.
     window.Start();

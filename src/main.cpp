@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "about/qt/QtAboutBoxFactory.h"
+#include "about/qt/Feuille2Window.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/PosixFileSystem.h"
@@ -15,7 +15,7 @@
 #include "platform/qt/InputOrder.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/TerminationRequests.h"
-#include "search/qt/QtFindDialogLoader.h"
+#include "search/qt/FrmFindWindow.h"
 
 int main(int argc, char* argv[]) {
     // A file-size limit makes a write fail, reported like a full disk, instead of ending the
@@ -52,9 +52,8 @@ int main(int argc, char* argv[]) {
     platform::PosixFileSystem files;
     platform::qt::QtPlatform qtPlatform(files);
     mainwindow::ProgramState state;
-    search::qt::QtFindDialogLoader findDialogs;
-    about::qt::QtAboutBoxFactory aboutBoxes;
-    mainwindow::qt::Feuille1Window window(qtPlatform.services(), state, {findDialogs, aboutBoxes});
+    mainwindow::qt::Feuille1Window window(qtPlatform.services(), state,
+                                          {search::qt::BuildFindDialog, about::qt::BuildAboutBox});
 
     // Log-off and the termination signals end the program the way the Quit button does.
     platform::qt::TerminationRequests termination;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "about/Feuille2.h"
@@ -14,16 +15,12 @@ public:
     virtual Feuille2& Logic() = 0;
 };
 
-// Builds a fresh about box at each opening, so that nothing of the last one is kept.
-class AboutBoxFactory {
-public:
-    virtual ~AboutBoxFactory() = default;
-    // A new about box over `mainForm`, not loaded yet: its Form_Load has not run.
-    virtual std::unique_ptr<AboutBox> Create(const platform::Window& mainForm) = 0;
-};
+// Builds a fresh about box at each opening, so that nothing of the last one is kept: a new
+// about box over `mainForm`, not loaded yet (its Form_Load has not run).
+using AboutBoxBuilder = std::function<std::unique_ptr<AboutBox>(const platform::Window& mainForm)>;
 
 // Loads a fresh about box (its Form_Load runs), centres it over the main window and shows it
 // modal; returns once it has been unloaded.
-void ShowAboutBox(AboutBoxFactory& factory, const platform::Window& mainForm);
+void ShowAboutBox(const AboutBoxBuilder& build, const platform::Window& mainForm);
 
 }  // namespace about

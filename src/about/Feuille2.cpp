@@ -16,6 +16,14 @@ void Feuille2::Form_Load() {
     helpers::CenterHorizontally(controls_.form, controls_.Commande_ok);
 }
 
+void Feuille2::Form_Activate() {
+    controls_.Commande_ok.SetFocus();
+}
+
+bool Feuille2::Form_DialogKey(platform::NamedKey key) {
+    return key == platform::NamedKey::Escape;
+}
+
 void Feuille2::Commande_ok_Click() {
     controls_.form.Unload();
 }

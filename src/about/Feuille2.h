@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Control.h"
+#include "platform/Keystrokes.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/Window.h"
@@ -29,6 +30,13 @@ public:
     // Takes the main window's icon, writes the credit, centres the panel, the label and the
     // button, and draws the panel's relief.
     void Form_Load();
+    // The OK button holds the focus whenever the box is active: it is the only control that
+    // takes it, and Enter or Space on it closes the box.
+    void Form_Activate();
+    // Enter or Esc pressed away from a focused button. No button of the box is its cancel
+    // button, so Esc is taken and leaves the box open; Enter is left to the focused button.
+    // True when the key was taken.
+    bool Form_DialogKey(platform::NamedKey key);
     void Commande_ok_Click();
 
     platform::Window& Form() const { return controls_.form; }

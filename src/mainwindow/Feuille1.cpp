@@ -36,7 +36,7 @@ Feuille1::Feuille1(Feuille1Controls controls, platform::Services services, Progr
           .global = state.Global,
           .find = {.form = controls.form,
                    .step = {state.Search, controls.Texte1, services.os, services.messages},
-                   .dialogs = windows.findDialogs,
+                   .buildDialog = windows.buildFindDialog,
                    .global = state.Global}} {}
 
 void Feuille1::Start() {
@@ -258,7 +258,7 @@ void Feuille1::MnuItem_Click(int index) {
 
 void Feuille1::Commande_Copyright_Click() {
     helpers::WithTopmostLifted(controls_.form, state_.Global, [this] {
-        about::ShowAboutBox(windows_.aboutBoxes, controls_.form);
+        about::ShowAboutBox(windows_.buildAboutBox, controls_.form);
     });
 }
 

@@ -13,7 +13,7 @@
 #include "platform/Services.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 #include "search/Module1.h"
 #include "settings/IniAccess.h"
 #include "settings/Settings.h"
@@ -39,8 +39,8 @@ struct ProgramState {
 
 // Builders of the secondary windows, which are made anew at each opening.
 struct SecondaryWindows {
-    search::FindDialogLoader& findDialogs;
-    about::AboutBoxFactory& aboutBoxes;
+    search::FindDialogBuilder buildFindDialog;
+    about::AboutBoxBuilder buildAboutBox;
 };
 
 // The main window's behaviour: its event handlers and routines. The toolkit's adapter calls

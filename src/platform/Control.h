@@ -34,6 +34,8 @@ class CommandButton : public virtual Control {
 public:
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;
+    // Gives the button the keyboard focus within its window, to have once the window is active.
+    virtual void SetFocus() = 0;
 };
 
 // Check box value: 0 unticked, 1 ticked.

@@ -32,7 +32,7 @@ void PlaceDialog(const FindCommandTarget& target, platform::Window& dialog) {
 
 void ShowFindDialog(const FindCommandTarget& target) {
     Module1& state = target.step.state;
-    std::unique_ptr<FindDialogWindow> dialog = target.dialogs.Build(target.form);
+    std::unique_ptr<FindDialogWindow> dialog = target.buildDialog(target.form);
     const FrmFindControls controls = dialog->Controls();
     FrmFind frmFind(controls, target.form, target.step);
     dialog->Connect(frmFind);

@@ -2,7 +2,7 @@
 
 #include "helpers/GLOBAL.h"
 #include "platform/Window.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 #include "search/FindNext.h"
 
 // The two find commands of the main window, Shift+F3 and Ctrl+F3.
@@ -15,7 +15,7 @@ namespace search {
 struct FindCommandTarget {
     platform::Window& form;
     SearchTarget step;
-    FindDialogLoader& dialogs;
+    FindDialogBuilder buildDialog;
     const GLOBAL& global;
 };
 

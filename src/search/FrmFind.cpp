@@ -20,7 +20,12 @@ void FrmFind::Form_Load() {
 }
 
 void FrmFind::Form_Activate() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
     platform::TextBox& box = controls_.Text1;
+    box.SetFocus();
     if (box.TextLength() > 0) {
         box.SetSelStart(0);
         box.SetSelLength(box.TextLength());
@@ -28,7 +33,25 @@ void FrmFind::Form_Activate() {
 }
 
 void FrmFind::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
     RememberPlacement();
+}
+
+bool FrmFind::Form_DialogKey(platform::NamedKey key) {
+    if (key == platform::NamedKey::Enter) {
+        if (controls_.cmdFind.Enabled()) {
+            cmdFind_Click();
+        }
+        return true;
+    }
+    if (key == platform::NamedKey::Escape) {
+        cmdCancel_Click();
+        return true;
+    }
+    return false;
 }
 
 void FrmFind::Text1_Change() {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Control.h"
+#include "platform/Keystrokes.h"
 #include "platform/TextBox.h"
 #include "platform/Window.h"
 #include "search/FindNext.h"
@@ -26,14 +27,24 @@ struct FrmFindControls {
 
 // The find dialog's behaviour: its event handlers. The toolkit's adapter calls them; they
 // keep the search state of Module1 and start search steps on the main window's text box.
+// The adapter hands on every activation, every request to close and every Enter or Esc that
+// no button took; what comes of them is decided here.
 class FrmFind {
 public:
     // `owner` is the main window, whose icon the dialog takes.
     FrmFind(FrmFindControls controls, const platform::Window& owner, SearchTarget target);
 
     void Form_Load();
+    // The first activation puts the focus in the search box and selects its text; later ones
+    // leave the focus and selection where the user left them.
     void Form_Activate();
+    // Runs once however the dialog closes (Annuler, Esc, the close box), while it still stands
+    // where the user left it, so that its place is remembered.
     void Form_Unload();
+    // Enter or Esc pressed away from the buttons (a focused button takes them itself): Enter
+    // searches when Chercher may, Esc is Annuler. True when the key was taken, as Enter and Esc
+    // always are.
+    bool Form_DialogKey(platform::NamedKey key);
     void Text1_Change();
     void cmdFind_Click();
     void cmdCancel_Click();
@@ -48,6 +59,8 @@ private:
     FrmFindControls controls_;
     const platform::Window& owner_;
     SearchTarget target_;
+    bool activated_ = false;
+    bool unloaded_ = false;
 };
 
 }  // namespace search

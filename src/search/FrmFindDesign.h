@@ -20,6 +20,9 @@ struct ControlDesign {
 inline constexpr platform::TextView kCaption = u"Chercher";
 inline constexpr double kClientWidth = 4950;
 inline constexpr double kClientHeight = 1395;
+// Every control shows the dialog font, regular MS Sans Serif of 8 points.
+inline constexpr platform::TextView kFontName = u"MS Sans Serif";
+inline constexpr double kFontPoints = 8;
 
 inline constexpr ControlDesign kText1{{1200, 195, 2415, 285}, u"", u"Texte \u00e0 chercher"};
 inline constexpr ControlDesign kCmdFind{

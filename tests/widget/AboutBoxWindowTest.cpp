@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "about/qt/Feuille2Window.h"
-#include "about/qt/QtAboutBoxFactory.h"
 #include "helpers/Credit.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -104,12 +103,11 @@ TEST_F(AboutBoxWindowTest, EscLeavesItOpenAndOkClosesTheModalDisplay) {
     EXPECT_FALSE(box->isVisible());
 }
 
-TEST(QtAboutBoxFactory, BuildsAFreshDialogOverTheMainWindow) {
+TEST(BuildAboutBox, BuildsAFreshDialogOverTheMainWindow) {
     QWidget mainWidget;
     platform::qt::QtWindow mainForm(&mainWidget);
-    QtAboutBoxFactory factory;
-    const std::unique_ptr<AboutBox> first = factory.Create(mainForm);
-    const std::unique_ptr<AboutBox> second = factory.Create(mainForm);
+    const std::unique_ptr<AboutBox> first = BuildAboutBox(mainForm);
+    const std::unique_ptr<AboutBox> second = BuildAboutBox(mainForm);
     auto* dialog = dynamic_cast<Feuille2Window*>(first.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->parentWidget(), &mainWidget);

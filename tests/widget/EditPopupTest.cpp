@@ -7,21 +7,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include "about/qt/QtAboutBoxFactory.h"
+#include "about/qt/Feuille2Window.h"
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/memory/MemoryServices.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace {
 
 // The find dialog has no part in a right click.
-class UnusedFindDialogs : public search::FindDialogLoader {
-public:
-    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
-        ADD_FAILURE() << "the find dialog was opened";
-        return nullptr;
-    }
-};
+std::unique_ptr<search::FindDialogWindow> UnusedFindDialog(const platform::Window& /*owner*/) {
+    ADD_FAILURE() << "the find dialog was opened";
+    return nullptr;
+}
 
 // Every popup menu that opened, with its entries, in order.
 struct OpenedMenus {
@@ -74,9 +71,8 @@ protected:
 
     platform::memory::MemoryPlatform platform;
     mainwindow::ProgramState state;
-    UnusedFindDialogs findDialogs;
-    about::qt::QtAboutBoxFactory aboutBoxes;
-    mainwindow::qt::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
+    mainwindow::qt::Feuille1Window window{
+        platform.services(), state, {UnusedFindDialog, about::qt::BuildAboutBox}};
     OpenedMenus opened;
 };
 

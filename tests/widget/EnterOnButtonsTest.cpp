@@ -6,21 +6,15 @@
 #include <QTimer>
 #include <functional>
 
-#include "../unit/support/MemoryAboutBox.h"
 #include "about/qt/Feuille2Window.h"
-#include "mainwindow/qt/Feuille1Window.h"
-#include "platform/memory/MemoryServices.h"
-#include "search/qt/FrmFindWindow.h"
-#include "search/qt/QtFindDialogLoader.h"
+#include "support/QtMainWindowOverMemory.h"
 
 namespace {
 
 // A button that holds the focus answers Enter as it answers Space, default button or not.
 
-class MainWindowButtons : public testing::Test {
+class MainWindowButtons : public testing::Test, protected widgettests::QtMainWindowOverMemory {
 protected:
-    MainWindowButtons() { window.Start(); }
-
     QPushButton* Button(const QString& caption) {
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             if (button->text() == caption) {
@@ -35,12 +29,6 @@ protected:
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Return);
     }
-
-    platform::memory::MemoryPlatform memory;
-    mainwindow::ProgramState state;
-    search::qt::QtFindDialogLoader findDialogs;
-    testsupport::MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::qt::Feuille1Window window{memory.services(), state, {findDialogs, aboutBoxes}};
 };
 
 TEST_F(MainWindowButtons, EnterOnTheFocusedCopyrightButtonOpensTheAboutBox) {

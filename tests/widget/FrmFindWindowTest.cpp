@@ -7,12 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "../unit/support/MemoryAboutBox.h"
-#include "mainwindow/qt/Feuille1Window.h"
-#include "platform/memory/MemoryServices.h"
 #include "platform/qt/Twips.h"
 #include "search/qt/FrmFindWindow.h"
-#include "search/qt/QtFindDialogLoader.h"
+#include "support/QtMainWindowOverMemory.h"
 
 namespace search::qt {
 namespace {
@@ -126,10 +123,9 @@ TEST_F(FrmFindDesign, TabOrderDefaultButtonAndTheLabelsAccessKey) {
 
 // The real main window over the in-memory services, with the Qt find dialog: each test opens
 // the dialog with Shift+F3's routine and plays the user while it is modal.
-class FindDialogOverMainWindow : public testing::Test {
+class FindDialogOverMainWindow : public testing::Test,
+                                 protected widgettests::QtMainWindowOverMemory {
 protected:
-    FindDialogOverMainWindow() { window.Start(); }
-
     // Runs `act` on the dialog once it is shown; `act` must close it.
     void Open(const std::function<void(FrmFindWindow&)>& act) {
         QTimer::singleShot(0, [&] {
@@ -147,12 +143,6 @@ protected:
     static void Type(QWidget& widget, const QString& keys) { QTest::keyClicks(&widget, keys); }
 
     Module1& Search() { return state.Search; }
-
-    platform::memory::MemoryPlatform memory;
-    mainwindow::ProgramState state;
-    QtFindDialogLoader findDialogs;
-    testsupport::MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::qt::Feuille1Window window{memory.services(), state, {findDialogs, aboutBoxes}};
 };
 
 TEST_F(FindDialogOverMainWindow, FindIsEnabledOnlyWhileThereIsSomethingToFind) {

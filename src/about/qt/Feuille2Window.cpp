@@ -2,9 +2,12 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <memory>
+#include <optional>
 
 #include "about/Feuille2Design.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -13,22 +16,28 @@ namespace about::qt {
 
 namespace {
 
-const QColor kPanelGrey(192, 192, 192);
-const QColor kCreditGreen(0, 128, 0);
-const QColor kLightEdge(255, 255, 255);
+QColor ToQColor(platform::Rgb color) {
+    return {color.red, color.green, color.blue};
+}
 
-// Where MS Sans Serif is missing, a face with its narrow metrics keeps the credit inside the
-// panel; the usual substitute for it (DejaVu Sans) would run over the panel's edges.
+// Where the design's face is missing, a face with its narrow metrics keeps the credit inside
+// the panel; the usual substitute for it (DejaVu Sans) would run over the panel's edges.
 QFont PanelFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setPointSizeF(8.25);
-    font.setBold(true);
+    font.setFamilies({platform::qt::ToQString(design::kPanelFontName),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setPointSizeF(design::kPanelFontPoints);
+    font.setBold(design::kPanelFontBold);
     return font;
 }
 
 }  // namespace
+
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm) {
+    const auto* qtMainForm = dynamic_cast<const platform::qt::QtWindow*>(&mainForm);
+    QWidget* parent = qtMainForm != nullptr ? qtMainForm->window() : nullptr;
+    return std::make_unique<Feuille2Window>(parent, mainForm);
+}
 
 Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,8 +46,8 @@ Feuille2Window::Feuille2Window(QWidget* parent, const platform::Window& mainForm
       commandeOk_(new QPushButton(platform::qt::ToQString(design::kOkCaption), this)),
       obj_(new QWidget(this)),
       etiquette1_(new platform::qt::QtLabel(obj_)),
-      l1_(new platform::qt::QtLine(obj_, kLightEdge)),
-      l2_(new platform::qt::QtLine(obj_, kLightEdge)),
+      l1_(new platform::qt::QtLine(obj_, ToQColor(design::kLightEdgeColor))),
+      l2_(new platform::qt::QtLine(obj_, ToQColor(design::kLightEdgeColor))),
       // The shaded side is drawn in the toolkit's default line colour, the window text's.
       l3_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::WindowText))),
       l4_(new platform::qt::QtLine(obj_, obj_->palette().color(QPalette::WindowText))),
@@ -70,7 +79,7 @@ void Feuille2Window::BuildControls() {
     place(*commandeOk_, design::kCommandeOk);
 
     QPalette panelColours = obj_->palette();
-    panelColours.setColor(QPalette::Window, kPanelGrey);
+    panelColours.setColor(QPalette::Window, ToQColor(design::kPanelColor));
     obj_->setPalette(panelColours);
     obj_->setAutoFillBackground(true);
     obj_->setFont(PanelFont());
@@ -78,13 +87,12 @@ void Feuille2Window::BuildControls() {
 
     // The label has no font of its own: it shows the toolkit's default dialog font, not the
     // panel's bold one.
-    etiquette1_->setFont(platform::qt::ClassicDialogFont());
+    etiquette1_->setFont(platform::qt::ClassicDialogFont(design::kDialogFontPoints));
     QPalette labelColours = etiquette1_->palette();
-    labelColours.setColor(QPalette::WindowText, kCreditGreen);
+    labelColours.setColor(QPalette::WindowText, ToQColor(design::kCreditColor));
     etiquette1_->setPalette(labelColours);
     etiquette1_->setAlignment(Qt::AlignCenter);
     place(*etiquette1_, design::kEtiquette1);
-    commandeOk_->setFocus();
 }
 
 platform::qt::QtLine* Feuille2Window::Line(int index) const {
@@ -103,11 +111,19 @@ platform::qt::QtLine* Feuille2Window::Line(int index) const {
 }
 
 void Feuille2Window::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const std::optional<platform::NamedKey> key = platform::qt::DialogKeyOf(*event);
+    if (key && logic_.Form_DialogKey(*key)) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Qt gives the focus back to the control that last held it when the box is active again, so
+// the logic is asked once, as the box shows.
+void Feuille2Window::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    logic_.Form_Activate();
 }
 
 }  // namespace about::qt

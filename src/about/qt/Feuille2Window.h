@@ -27,8 +27,8 @@ public:
     platform::qt::QtLine* Line(int index) const;
 
 protected:
-    // No button of the box is its cancel button: Esc leaves it open.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -46,5 +46,9 @@ private:
     platform::qt::QtControl objControl_;
     Feuille2 logic_;
 };
+
+// Builds each about box as a dialog over the main window `mainForm`: modal for it, and kept
+// above it by the window manager.
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm);
 
 }  // namespace about::qt

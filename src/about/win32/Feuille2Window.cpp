@@ -1,14 +1,14 @@
 #include "about/win32/Feuille2Window.h"
 
+#include <memory>
+
 #include "about/Feuille2Design.h"
+#include "platform/win32/NativeWindow.h"
+#include "platform/win32/WideText.h"
 
 namespace about::win32 {
 
 namespace {
-
-constexpr platform::Rgb kPanelGrey{192, 192, 192};
-constexpr platform::Rgb kCreditGreen{0, 128, 0};
-constexpr platform::Rgb kLightEdge{255, 255, 255};
 
 constexpr DWORD kFixedDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
@@ -20,21 +20,29 @@ platform::Rgb WindowTextColor() {
 
 }  // namespace
 
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm) {
+    const auto* native = dynamic_cast<const platform::win32::NativeWindow*>(&mainForm);
+    return std::make_unique<Feuille2Window>(native != nullptr ? native->Handle() : nullptr,
+                                            mainForm);
+}
+
 Feuille2Window::Feuille2Window(HWND owner, const platform::Window& mainForm)
     : form_(platform::Text(design::kCaption), kFixedDialog),
-      dialogFont_(L"MS Sans Serif", 8, false, form_.Handle()),
-      panelFont_(L"MS Sans Serif", 8.25, true, form_.Handle()),
+      dialogFont_(platform::win32::Wide(design::kDialogFontName).c_str(), design::kDialogFontPoints,
+                  false, form_.Handle()),
+      panelFont_(platform::win32::Wide(design::kPanelFontName).c_str(), design::kPanelFontPoints,
+                 design::kPanelFontBold, form_.Handle()),
       commandeOk_(form_.Handle(), platform::Text(design::kOkCaption)),
-      obj_(form_.Handle(), false, kPanelGrey),
+      obj_(form_.Handle(), false, design::kPanelColor),
       etiquette1_(obj_.Handle()),
-      l1_(obj_.Handle(), kLightEdge),
-      l2_(obj_.Handle(), kLightEdge),
+      l1_(obj_.Handle(), design::kLightEdgeColor),
+      l2_(obj_.Handle(), design::kLightEdgeColor),
       l3_(obj_.Handle(), WindowTextColor()),
       l4_(obj_.Handle(), WindowTextColor()),
       logic_({form_, commandeOk_, obj_, etiquette1_, l1_, l2_, l3_, l4_}, mainForm) {
     form_.SetOwner(owner);
     BuildControls();
-    commandeOk_.onClick = [this] { logic_.Commande_ok_Click(); };
+    connections_.push_back(commandeOk_.onClick.Connect([this] { logic_.Commande_ok_Click(); }));
 }
 
 void Feuille2Window::BuildControls() {
@@ -44,18 +52,20 @@ void Feuille2Window::BuildControls() {
     // The label has no font of its own: it shows the default dialog font, not the panel's
     // bold one.
     dialogFont_.ApplyTo(etiquette1_.Handle());
-    etiquette1_.SetForeColor(kCreditGreen);
+    etiquette1_.SetForeColor(design::kCreditColor);
     platform::MoveTo(commandeOk_, design::kCommandeOk);
     platform::MoveTo(obj_, design::kObj);
     platform::MoveTo(etiquette1_, design::kEtiquette1);
-    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM /*lParam*/, LRESULT& /*result*/) {
-        // The OK button holds the focus whenever the box is active.
-        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
-            ::SetFocus(commandeOk_.Handle());
-            return true;
-        }
-        return false;
-    };
+    connections_.push_back(form_.onMessage.Connect(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
+            if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+                logic_.Form_Activate();
+                return platform::win32::ControlHoldsFocus(form_.Handle());
+            }
+            const std::optional<platform::NamedKey> key =
+                platform::win32::DialogKeyOf(message, wParam, lParam);
+            return key && logic_.Form_DialogKey(*key);
+        }));
 }
 
 platform::win32::Win32Line& Feuille2Window::Line(int index) {

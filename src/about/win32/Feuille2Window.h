@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "about/AboutBox.h"
 #include "platform/win32/Win32Buttons.h"
 #include "platform/win32/Win32Font.h"
@@ -17,7 +19,6 @@ namespace about::win32 {
 class Feuille2Window : public AboutBox {
 public:
     Feuille2Window(HWND owner, const platform::Window& mainForm);
-    ~Feuille2Window() override { form_.onMessage = nullptr; }
     Feuille2Window(const Feuille2Window&) = delete;
     Feuille2Window& operator=(const Feuille2Window&) = delete;
 
@@ -44,6 +45,13 @@ private:
     platform::win32::Win32Line l3_;
     platform::win32::Win32Line l4_;
     Feuille2 logic_;
+    // The handlers of the window's and controls' events, which go first: none of them runs
+    // once the logic or a control it uses went.
+    std::vector<platform::win32::Connection> connections_;
 };
+
+// Builds each about box as a window owned by the main window `mainForm`, so that it stays
+// above it.
+std::unique_ptr<AboutBox> BuildAboutBox(const platform::Window& mainForm);
 
 }  // namespace about::win32

@@ -34,13 +34,6 @@ Feuille1Window::Feuille1Window(platform::Services services, ProgramState& state,
     WireEvents();
 }
 
-Feuille1Window::~Feuille1Window() {
-    form_.onMessage = nullptr;
-    form_.onUnload = nullptr;
-    texte1_.onChange = nullptr;
-    texte1_.onMouseDown = nullptr;
-}
-
 void Feuille1Window::BuildControls() {
     form_.SetIconFromResource(kIconResource);
     form_.SetClientSize(design::kClientWidth, design::kClientHeight);
@@ -89,16 +82,21 @@ void Feuille1Window::WireEvents() {
     // Text drag and drop in the note, as the toolkit's automatic mode gives it; without OLE
     // the note still works, without it.
     texte1_.TakeTextDrops();
-    texte1_.onChange = [this] { logic_.Texte1_Change(); };
-    texte1_.onMouseDown = [this](std::int16_t button, std::int16_t shift, double x, double y) {
-        logic_.Texte1_MouseDown(button, shift, x, y);
-    };
-    commandeQuitter_.onClick = [this] { logic_.Commande_quitter_Click(); };
-    commandeCopyright_.onClick = [this] { logic_.Commande_Copyright_Click(); };
-    form_.onUnload = [this](std::int16_t& cancel) { cancel = logic_.Form_QueryUnload() ? 0 : 1; };
-    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-        return HandleMessage(message, wParam, lParam, result);
-    };
+    connections_.push_back(texte1_.onChange.Connect([this] { logic_.Texte1_Change(); }));
+    connections_.push_back(texte1_.onMouseDown.Connect(
+        [this](std::int16_t button, std::int16_t shift, double x, double y) {
+            logic_.Texte1_MouseDown(button, shift, x, y);
+        }));
+    connections_.push_back(
+        commandeQuitter_.onClick.Connect([this] { logic_.Commande_quitter_Click(); }));
+    connections_.push_back(
+        commandeCopyright_.onClick.Connect([this] { logic_.Commande_Copyright_Click(); }));
+    connections_.push_back(form_.onUnload.Connect(
+        [this](std::int16_t& cancel) { cancel = logic_.Form_QueryUnload() ? 0 : 1; }));
+    connections_.push_back(form_.onMessage.Connect(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+            return HandleMessage(message, wParam, lParam, result);
+        }));
 }
 
 bool Feuille1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

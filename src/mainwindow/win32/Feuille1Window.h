@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 #include "commands/win32/KeyPreview.h"
 #include "mainwindow/Feuille1.h"
@@ -23,8 +24,6 @@ inline constexpr int kIconResource = 1;
 class Feuille1Window {
 public:
     Feuille1Window(platform::Services services, ProgramState& state, SecondaryWindows windows);
-    // The controls go before the window: none of their going reaches the handlers.
-    ~Feuille1Window();
     Feuille1Window(const Feuille1Window&) = delete;
     Feuille1Window& operator=(const Feuille1Window&) = delete;
 
@@ -63,6 +62,9 @@ private:
     commands::win32::KeyPreview keyPreview_;
     // The control that held the focus when the window was last deactivated.
     HWND focused_ = nullptr;
+    // The handlers of the window's and controls' events, which go first: none of them runs
+    // once the logic or a control it uses went.
+    std::vector<platform::win32::Connection> connections_;
 };
 
 }  // namespace mainwindow::win32

@@ -56,12 +56,15 @@ public:
     using MemoryControl::MemoryControl;
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    void SetFocus() override { focused = true; }
     std::function<void()> onClick;
     void Click() {
         if (enabled_ && onClick) {
             onClick();
         }
     }
+
+    bool focused = false;
 
 private:
     bool enabled_ = true;

@@ -4,10 +4,10 @@
 
 namespace platform::qt {
 
-QFont ClassicDialogFont() {
+QFont ClassicDialogFont(double points) {
     const QFont base = QApplication::font();
     QFont font(base.family());
-    font.setPointSizeF(8);
+    font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     return font;

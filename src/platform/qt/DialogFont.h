@@ -4,9 +4,10 @@
 
 namespace platform::qt {
 
-// The toolkit's default face at the classic 8-point dialog size, regular, with every attribute
-// set so that a widget given it inherits nothing of its parent's font. The dialogs' places in
-// twips were drawn for that size: at it, every caption fits its control.
-QFont ClassicDialogFont();
+// The toolkit's default face at a classic dialog's size in points, regular, with every
+// attribute set so that a widget given it inherits nothing of its parent's font. The dialogs'
+// places in twips were drawn for their font's size, in a face seldom found here: in the
+// default face at that size, every caption fits its control.
+QFont ClassicDialogFont(double points);
 
 }  // namespace platform::qt

@@ -3,16 +3,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "platform/qt/DialogKeys.h"
+
 namespace platform::qt {
-
-namespace {
-
-bool IsPlainEnter(const QKeyEvent& key) {
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-}  // namespace
 
 void EnterPressesButton::Watch(QAbstractButton* button) {
     button->installEventFilter(this);
@@ -25,7 +18,7 @@ bool EnterPressesButton::eventFilter(QObject* watched, QEvent* event) {
     // Key presses reach a button only while it holds the focus.
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (button == nullptr || !button->isEnabled() ||
-        !IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
+        DialogKeyOf(*static_cast<QKeyEvent*>(event)) != NamedKey::Enter) {
         return false;
     }
     event->accept();

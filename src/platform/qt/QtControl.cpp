@@ -52,6 +52,12 @@ void QtCommandButton::SetEnabled(bool enabled) {
     }
 }
 
+void QtCommandButton::SetFocus() {
+    if (controlWidget()) {
+        controlWidget()->setFocus();
+    }
+}
+
 QtCheckBox::QtCheckBox(QCheckBox* box) : QtControl(box), box_(box) {}
 
 int QtCheckBox::Value() const {

@@ -47,6 +47,7 @@ public:
     // The button's own setting, whatever the state of its parents.
     bool Enabled() const override;
     void SetEnabled(bool enabled) override;
+    void SetFocus() override;
 };
 
 // 0 unticked, 1 ticked; any other non-zero value ticks the box. A new value emits the box's

@@ -38,6 +38,10 @@ void Win32CommandButton::SetEnabled(bool enabled) {
     ::EnableWindow(Handle(), enabled ? TRUE : FALSE);
 }
 
+void Win32CommandButton::SetFocus() {
+    ::SetFocus(Handle());
+}
+
 Win32CheckBox::Win32CheckBox(HWND parent, const Text& caption)
     : Win32Button(parent, caption, BS_AUTOCHECKBOX) {}
 

@@ -6,16 +6,17 @@
 
 #include "platform/Control.h"
 #include "platform/Text.h"
+#include "platform/win32/Event.h"
 #include "platform/win32/Win32Control.h"
 
 namespace platform::win32 {
 
 // The system's buttons, made as children of `parent` with their caption; "&" marks the
-// access key. Each reports the user's click through `onClick`.
+// access key. Each reports the user's click through `onClick`, to the handler connected.
 class Win32Button : public Win32Control {
 public:
     Win32Button(HWND parent, const Text& caption, DWORD style);
-    std::function<void()> onClick;
+    Event<void()> onClick;
 
 protected:
     void OnCommand(WORD code) override;
@@ -27,6 +28,7 @@ public:
     // The button's own setting, whatever the state of its parents.
     bool Enabled() const override;
     void SetEnabled(bool enabled) override;
+    void SetFocus() override;
 };
 
 // 0 unticked, 1 ticked; any other non-zero value ticks the box. A new value raises the click

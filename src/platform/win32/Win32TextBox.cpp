@@ -70,8 +70,6 @@ Win32TextBox::Win32TextBox(HWND parent, Lines lines)
 }
 
 Win32TextBox::~Win32TextBox() {
-    onChange = nullptr;
-    onMouseDown = nullptr;
     if (dropTarget_ != nullptr) {
         // Done already when the window went first.
         ::RevokeDragDrop(Handle());

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/TextBox.h"
+#include "platform/win32/Event.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32DropTarget.h"
 
@@ -60,11 +61,11 @@ public:
 
     // After every change of the text, typed or written by the program; not for a write that
     // leaves the text as it was.
-    std::function<void()> onChange;
+    Event<void()> onChange;
     // A mouse button pressed over the box: the button (1 left, 2 right, 4 middle), the
     // modifier bits (1 Shift, 2 Ctrl, 4 Alt) and the place in twips from the box's corner.
     // The box handles the press afterwards as usual.
-    std::function<void(std::int16_t button, std::int16_t shift, double x, double y)> onMouseDown;
+    Event<void(std::int16_t button, std::int16_t shift, double x, double y)> onMouseDown;
     // Whether the box shows its own context menu on a right click.
     void SetStandardContextMenu(bool shown) override { standardContextMenu_ = shown; }
 

@@ -57,6 +57,26 @@ bool HandleDialogKeys(HWND window, MSG& message) {
     return ::IsDialogMessageW(window, &message) != 0;
 }
 
+std::optional<NamedKey> DialogKeyOf(UINT message, WPARAM wParam, LPARAM lParam) {
+    // A command from a control carries its handle; the dialog keys' own carry none.
+    if (message != WM_COMMAND || lParam != 0) {
+        return std::nullopt;
+    }
+    switch (LOWORD(wParam)) {
+        case IDOK:
+            return NamedKey::Enter;
+        case IDCANCEL:
+            return NamedKey::Escape;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool ControlHoldsFocus(HWND window) {
+    const HWND focus = ::GetFocus();
+    return focus != nullptr && ::IsChild(window, focus);
+}
+
 Win32Window::Win32Window(const Text& caption, DWORD style)
     : Win32Control(MakeWindow(caption, style)) {}
 

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/Keystrokes.h"
 #include "platform/Window.h"
+#include "platform/win32/Event.h"
 #include "platform/win32/Win32Control.h"
 
 namespace platform::win32 {
@@ -13,6 +15,15 @@ namespace platform::win32 {
 // The keys of a window's controls, for its message loop: Tab, Shift+Tab and the access keys
 // move between them, and Enter presses the focused button. True when the message was taken.
 bool HandleDialogKeys(HWND window, MSG& message);
+
+// Enter or Esc pressed away from a window's buttons, which the dialog keys hand the window as
+// the commands OK and Cancel. Any other message gives nothing.
+std::optional<NamedKey> DialogKeyOf(UINT message, WPARAM wParam, LPARAM lParam);
+
+// Whether one of the window's controls holds the keyboard focus. A window's activation handler
+// that placed it there answers the activation itself: the system's answer would take the focus
+// to the window.
+bool ControlHoldsFocus(HWND window);
 
 // A top-level window of the program: its frame placed in twips on the screen, its children
 // placed in its client area. It is made hidden; Show and ShowModal show it. Its procedure
@@ -56,12 +67,12 @@ public:
     void SetIconFromResource(int number);
 
     // The close box, Alt+F4 or the system's menu; without a handler the window is unloaded.
-    std::function<void()> onClose;
+    Event<void()> onClose;
     // The unload event: once per loading, while the window still stands where it was; a handler
     // that sets Cancel keeps the window loaded and shown.
-    std::function<void(std::int16_t& Cancel)> onUnload;
+    Event<void(std::int16_t& Cancel)> onUnload;
     // Sees every message first; returns true when it answered, with the answer in `result`.
-    std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
+    Event<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> onMessage;
 
     // The window's procedure answers these; any other message goes to the system.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -1,8 +1,10 @@
 #include "search/qt/FrmFindWindow.h"
 
 #include <QKeyEvent>
+#include <optional>
 
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/DialogKeys.h"
 #include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Twips.h"
@@ -32,6 +34,11 @@ void Design(QWidget& widget, const design::ControlDesign& look) {
 
 }  // namespace
 
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner) {
+    const auto* qtOwner = dynamic_cast<const platform::qt::QtWindow*>(&owner);
+    return std::make_unique<FrmFindWindow>(qtOwner != nullptr ? qtOwner->window() : nullptr);
+}
+
 FrmFindWindow::FrmFindWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -59,7 +66,7 @@ void FrmFindWindow::BuildControls() {
     setWindowTitle(ToQString(design::kCaption));
     const platform::qt::Dpi dpi = platform::qt::DpiOf(this);
     setFixedSize(Pixels(design::kClientWidth, dpi.x), Pixels(design::kClientHeight, dpi.y));
-    setFont(platform::qt::ClassicDialogFont());
+    setFont(platform::qt::ClassicDialogFont(design::kFontPoints));
 
     Design(*text1_, design::kText1);
     Design(*cmdFind_, design::kCmdFind);
@@ -70,8 +77,8 @@ void FrmFindWindow::BuildControls() {
     Design(*optDown_, design::kOptDown);
     Design(*label1_, design::kLabel1);
 
-    // Enter presses Chercher wherever the focus is but on a button, and a button that holds
-    // the focus itself.
+    // Chercher looks like the default button: Enter away from the buttons presses it (see
+    // FrmFind). A button that holds the focus is pressed by Enter itself.
     cmdFind_->setDefault(true);
     auto* enterPresses = new platform::qt::EnterPressesButton(this);
     enterPresses->Watch(cmdFind_);
@@ -88,7 +95,6 @@ void FrmFindWindow::SetTabOrder() {
     setTabOrder(cmdcancel_, chkCase_);
     setTabOrder(chkCase_, optUp_);
     setTabOrder(optUp_, optDown_);
-    text1_->setFocus();
 }
 
 FrmFindControls FrmFindWindow::Controls() {
@@ -116,27 +122,25 @@ void FrmFindWindow::Connect(FrmFind& handlers) {
 
 void FrmFindWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!activated_ && handlers_ != nullptr) {
-        activated_ = true;
+    if (handlers_ != nullptr) {
         handlers_->Form_Activate();
     }
 }
 
-// Every way of closing a dialog ends here (close box, close(), reject()): the unload
-// handler runs while the dialog still stands where the user left it.
+// Every way of closing a dialog ends here (close box, close(), reject()), while it still
+// stands where the user left it.
 void FrmFindWindow::done(int result) {
-    if (!unloaded_ && handlers_ != nullptr) {
-        unloaded_ = true;
+    if (handlers_ != nullptr) {
         handlers_->Form_Unload();
     }
     QDialog::done(result);
 }
 
-// Esc presses Annuler, which stores the search text before it unloads the dialog; QDialog
-// itself would only reject it.
+// QDialog's own answer to these keys (its default button, reject) is not asked.
 void FrmFindWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cmdcancel_->click();
+    const std::optional<platform::NamedKey> key = platform::qt::DialogKeyOf(*event);
+    if (key && handlers_ != nullptr && handlers_->Form_DialogKey(*key)) {
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -10,7 +10,7 @@
 #include "platform/qt/QtControl.h"
 #include "platform/qt/QtLineEdit.h"
 #include "platform/qt/QtWindow.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace search::qt {
 
@@ -18,9 +18,8 @@ namespace search::qt {
 // controls at their design-time places. It hands the controls to FrmFind as platform controls
 // and turns Qt events into FrmFind's handlers; every decision is FrmFind's.
 //
-// Enter presses the Find button (when it is enabled) and Esc the Annuler button. However the
-// dialog closes (Annuler, Esc, the close box), the unload handler runs once, before the
-// dialog disappears, so that it reads the dialog's last position.
+// Its showing, every way of closing it (Annuler, Esc, the close box, before it disappears)
+// and Enter or Esc away from its buttons go to FrmFind, which decides what they do.
 class FrmFindWindow : public QDialog, public FindDialogWindow {
     Q_OBJECT
 
@@ -70,8 +69,10 @@ private:
     platform::qt::QtControl frame_;
 
     FrmFind* handlers_ = nullptr;
-    bool activated_ = false;
-    bool unloaded_ = false;
 };
+
+// Builds the find dialog anew at each opening, over the main window `owner`: modal for it, and
+// kept above it by the window manager.
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner);
 
 }  // namespace search::qt

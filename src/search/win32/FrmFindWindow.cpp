@@ -2,8 +2,11 @@
 
 #include <commctrl.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/win32/NativeWindow.h"
 #include "platform/win32/WideText.h"
 #include "search/FrmFindDesign.h"
 
@@ -29,9 +32,14 @@ void AddStyle(HWND control, LONG_PTR add, LONG_PTR remove = 0) {
 
 }  // namespace
 
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner) {
+    const auto* native = dynamic_cast<const platform::win32::NativeWindow*>(&owner);
+    return std::make_unique<FrmFindWindow>(native != nullptr ? native->Handle() : nullptr);
+}
+
 FrmFindWindow::FrmFindWindow(HWND owner)
     : form_(Text(design::kCaption), kFixedDialog),
-      font_(L"MS Sans Serif", 8, false, form_.Handle()),
+      font_(Wide(design::kFontName).c_str(), design::kFontPoints, false, form_.Handle()),
       label1_(MakeLabel(form_.Handle(), design::kLabel1.caption)),
       text1_(form_.Handle(), platform::win32::Win32TextBox::Lines::Single),
       cmdFind_(form_.Handle(), Text(design::kCmdFind.caption)),
@@ -46,8 +54,6 @@ FrmFindWindow::FrmFindWindow(HWND owner)
 }
 
 FrmFindWindow::~FrmFindWindow() {
-    form_.onUnload = nullptr;
-    form_.onMessage = nullptr;
     if (tooltips_ != nullptr) {
         ::DestroyWindow(tooltips_);
     }
@@ -118,43 +124,36 @@ FrmFindControls FrmFindWindow::Controls() {
 
 void FrmFindWindow::Connect(FrmFind& handlers) {
     handlers_ = &handlers;
-    text1_.onChange = [this] { handlers_->Text1_Change(); };
-    cmdFind_.onClick = [this] { handlers_->cmdFind_Click(); };
-    cmdcancel_.onClick = [this] { handlers_->cmdCancel_Click(); };
-    chkCase_.onClick = [this] { handlers_->chkCase_Click(); };
-    optUp_.onClick = [this] {
+    connections_.push_back(text1_.onChange.Connect([this] { handlers_->Text1_Change(); }));
+    connections_.push_back(cmdFind_.onClick.Connect([this] { handlers_->cmdFind_Click(); }));
+    connections_.push_back(cmdcancel_.onClick.Connect([this] { handlers_->cmdCancel_Click(); }));
+    connections_.push_back(chkCase_.onClick.Connect([this] { handlers_->chkCase_Click(); }));
+    connections_.push_back(optUp_.onClick.Connect([this] {
         if (optUp_.Value()) {
             handlers_->optDirection_Click(0);
         }
-    };
-    optDown_.onClick = [this] {
+    }));
+    connections_.push_back(optDown_.onClick.Connect([this] {
         if (optDown_.Value()) {
             handlers_->optDirection_Click(1);
         }
-    };
-    form_.onUnload = [this](std::int16_t& /*Cancel*/) { handlers_->Form_Unload(); };
-    form_.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
-        return HandleMessage(message, wParam, lParam);
-    };
+    }));
+    connections_.push_back(
+        form_.onUnload.Connect([this](std::int16_t& /*Cancel*/) { handlers_->Form_Unload(); }));
+    connections_.push_back(form_.onMessage.Connect(
+        [this](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& /*result*/) {
+            return HandleMessage(message, wParam, lParam);
+        }));
 }
 
 bool FrmFindWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE && !activated_) {
-        activated_ = true;
-        text1_.SetFocus();
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
         handlers_->Form_Activate();
-        return true;
+        return platform::win32::ControlHoldsFocus(form_.Handle());
     }
-    // Enter and Esc away from the buttons reach the dialog as OK and Cancel.
-    if (message == WM_COMMAND && lParam == 0) {
-        if (LOWORD(wParam) == IDOK && cmdFind_.Enabled()) {
-            handlers_->cmdFind_Click();
-        } else if (LOWORD(wParam) == IDCANCEL) {
-            handlers_->cmdCancel_Click();
-        }
-        return true;
-    }
-    return false;
+    const std::optional<platform::NamedKey> key =
+        platform::win32::DialogKeyOf(message, wParam, lParam);
+    return key && handlers_->Form_DialogKey(*key);
 }
 
 }  // namespace search::win32

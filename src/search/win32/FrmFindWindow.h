@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "platform/win32/Win32Buttons.h"
 #include "platform/win32/Win32Font.h"
 #include "platform/win32/Win32TextBox.h"
 #include "platform/win32/Win32Window.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace search::win32 {
 
@@ -15,9 +17,8 @@ namespace search::win32 {
 // hands the controls to FrmFind as platform controls and turns the system's messages into
 // FrmFind's handlers; every decision is FrmFind's.
 //
-// Enter presses Chercher (when it is enabled) wherever the focus is but on a button, and Esc
-// presses Annuler. However the dialog closes (Annuler, Esc, the close box), the unload handler
-// runs once, before the dialog disappears, so that it reads the dialog's last position.
+// Its activations, its unloading (however it closes, before it disappears) and Enter or Esc
+// away from its buttons go to FrmFind, which decides what they do.
 class FrmFindWindow : public FindDialogWindow {
 public:
     explicit FrmFindWindow(HWND owner);
@@ -54,7 +55,13 @@ private:
     HWND tooltips_ = nullptr;
 
     FrmFind* handlers_ = nullptr;
-    bool activated_ = false;
+    // The handlers of the window's and controls' events, which go first: none of them runs
+    // once a control it uses went.
+    std::vector<platform::win32::Connection> connections_;
 };
+
+// Builds the find dialog anew at each opening, owned by the main window `owner`, so that it
+// stays above it.
+std::unique_ptr<FindDialogWindow> BuildFindDialog(const platform::Window& owner);
 
 }  // namespace search::win32

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <vector>
+
 #include "ButtonsContract.h"
 #include "platform/win32/TestHost.h"
 #include "platform/win32/Win32Buttons.h"
@@ -10,10 +12,10 @@ namespace {
 // is the mouse's, pressed and released over the button, which needs a size for that.
 struct Win32Buttons : contract::ButtonsDriver {
     Win32Buttons() {
-        command.onClick = [this] { ++commandClicks; };
-        check.onClick = [this] { ++checkClicks; };
-        up.onClick = [this] { upClicks += up.Value() ? 1 : 0; };
-        down.onClick = [this] { downClicks += down.Value() ? 1 : 0; };
+        connections.push_back(command.onClick.Connect([this] { ++commandClicks; }));
+        connections.push_back(check.onClick.Connect([this] { ++checkClicks; }));
+        connections.push_back(up.onClick.Connect([this] { upClicks += up.Value() ? 1 : 0; }));
+        connections.push_back(down.onClick.Connect([this] { downClicks += down.Value() ? 1 : 0; }));
     }
     platform::CommandButton& Command() override { return command; }
     platform::CheckBox& Check() override { return check; }
@@ -37,6 +39,7 @@ struct Win32Buttons : contract::ButtonsDriver {
     platform::win32::Win32CheckBox check{host.handle, u"Respecter la casse"};
     platform::win32::Win32OptionButton up{host.handle, u"&Haut"};
     platform::win32::Win32OptionButton down{host.handle, u"&Bas"};
+    std::vector<platform::win32::Connection> connections;
 };
 
 TEST(ButtonsContract, Win32) {

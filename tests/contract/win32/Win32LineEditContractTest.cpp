@@ -12,7 +12,8 @@ TEST(LineEditContract, Win32SingleLineTextBox) {
     {
         platform::win32::Win32TextBox box(host, platform::win32::Win32TextBox::Lines::Single);
         int changes = 0;
-        box.onChange = [&changes] { ++changes; };
+        const platform::win32::Connection changeConnection =
+            box.onChange.Connect([&changes] { ++changes; });
         contract::CheckLineEditSteps(box, changes);
     }
     ::DestroyWindow(host);

@@ -13,7 +13,8 @@ TEST(TextBoxContract, Win32TextBox) {
         platform::win32::Win32TextBox box(host);
         contract::CheckStartingLook(box);
         int changes = 0;
-        box.onChange = [&changes] { ++changes; };
+        const platform::win32::Connection boxChangeConnection =
+            box.onChange.Connect([&changes] { ++changes; });
         contract::CheckTextBoxSteps(box, changes);
     }
     ::DestroyWindow(host);

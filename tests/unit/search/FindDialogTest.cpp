@@ -16,7 +16,7 @@ using testsupport::MemoryFindDialog;
 using helpers::kTrue;
 
 // The main window of a first run (centred, 6840 by 5190 at 4260, 3165, topmost mode on) with
-// a note, its find dialog built by the in-memory loader. The dialog's frame adds 120 by 405
+// a note, its find dialog built by the in-memory builder. The dialog's frame adds 120 by 405
 // twips to its client area of 4950 by 1395, so centred over the main window it stands at
 // 4260 + (6840 - 5070) / 2 = 5145 and 3165 + (5190 - 1800) / 2 = 4860.
 class FindDialog : public testing::Test, protected testsupport::MainWindowFixture {
@@ -29,12 +29,12 @@ protected:
     }
 
     void Open(std::function<void(MemoryFindDialog&)> whileOpen) {
-        loader.whileOpen = std::move(whileOpen);
+        builder.whileOpen = std::move(whileOpen);
         feuille1.ShowFindDialog();
     }
 
     Module1& search = state.Search;
-    testsupport::MemoryFindDialogLoader& loader = findDialogs;
+    testsupport::MemoryFindDialogBuilder& builder = findDialogs;
 };
 
 TEST_F(FindDialog, SelectedWordFillsTheBoxAndEnterFindsTheNextOne) {
@@ -54,8 +54,8 @@ TEST_F(FindDialog, SelectedWordFillsTheBoxAndEnterFindsTheNextOne) {
         dialog.PressEsc();
     });
     EXPECT_EQ(search.FindText, u"mot");
-    EXPECT_EQ(loader.openings, 1);
-    EXPECT_EQ(loader.owners, std::vector<const platform::Window*>{&form});
+    EXPECT_EQ(builder.openings, 1);
+    EXPECT_EQ(builder.owners, std::vector<const platform::Window*>{&form});
 }
 
 TEST_F(FindDialog, FirstOpeningIsEmptyDownwardsAndCannotSearch) {
@@ -126,7 +126,7 @@ TEST_P(FindDialogClosing, KeepsTheTextOnlyThroughAnnulerButAlwaysTheChoices) {
         EXPECT_TRUE(dialog.optUp.Value());
         EXPECT_FALSE(dialog.optDown.Value());
     });
-    EXPECT_EQ(loader.openings, 2);
+    EXPECT_EQ(builder.openings, 2);
 }
 
 const CloseCase kCloseCases[] = {
@@ -162,6 +162,31 @@ TEST_F(FindDialog, OpensCentredFirstThenWhereItWasClosed) {
     EXPECT_EQ(search.FindTop, 32767);
 }
 
+// A toolkit may report an activation or the closing more than once (each activation of the
+// system's window, Qt's done() after a close()): the search box is selected only as the dialog
+// first shows, and the place remembered is the one of the first report.
+TEST_F(FindDialog, OnlyTheFirstActivationAndTheFirstUnloadCount) {
+    StartWithNote(u"un mot");
+    note.SetSelStart(3);
+    note.SetSelLength(3);
+    Open([&](MemoryFindDialog& dialog) {
+        EXPECT_EQ(dialog.Text1.SelLength(), 3);
+        dialog.Text1.SetSelStart(1);
+        dialog.form.onActivate();
+        EXPECT_EQ(dialog.Text1.SelStart(), 1);
+        EXPECT_EQ(dialog.Text1.SelLength(), 0);
+
+        dialog.form.SetLeft(1000);
+        dialog.form.SetTop(2000);
+        std::int16_t cancel = 0;
+        dialog.form.onUnload(cancel);
+        dialog.form.SetLeft(3000);
+        dialog.form.SetTop(4000);
+    });
+    EXPECT_EQ(search.FindLeft, 1000);
+    EXPECT_EQ(search.FindTop, 2000);
+}
+
 TEST_F(FindDialog, PositionBeyondSixteenBitsIsForgottenAndTheNextOpeningCentres) {
     StartWithNote(u"abc");
     Open([&](MemoryFindDialog& dialog) { dialog.form.SetLeft(7000); });
@@ -185,23 +210,23 @@ TEST_F(FindDialog, MainWindowLeavesTheTopmostBandExactlyWhileTheDialogIsOpen) {
     EXPECT_TRUE(form.topmost);
 
     MainWindowFixture plain;
-    testsupport::MemoryFindDialogLoader& plainLoader = plain.findDialogs;
+    testsupport::MemoryFindDialogBuilder& plainBuilder = plain.findDialogs;
     plain.Start();
     plain.state.Global.AlwaysOnTop = 0;
     plain.form.bandCalls.clear();
     plain.feuille1.ShowFindDialog();
-    EXPECT_EQ(plainLoader.openings, 1);
+    EXPECT_EQ(plainBuilder.openings, 1);
     EXPECT_TRUE(plain.form.bandCalls.empty());
 }
 
 TEST_F(FindDialog, FindAgainOpensTheDialogOnlyWithoutASearchText) {
     StartWithNote(u"abcabc");
-    loader.whileOpen = [](MemoryFindDialog& dialog) {
+    builder.whileOpen = [](MemoryFindDialog& dialog) {
         dialog.Text1.Type(u"abc");
         dialog.PressEsc();
     };
     feuille1.FindAgain();
-    EXPECT_EQ(loader.openings, 1);
+    EXPECT_EQ(builder.openings, 1);
     EXPECT_EQ(note.SelLength(), 0) << "Annuler searched";
     form.bandCalls.clear();
 
@@ -213,7 +238,7 @@ TEST_F(FindDialog, FindAgainOpensTheDialogOnlyWithoutASearchText) {
     feuille1.FindAgain();
     ASSERT_EQ(platform.messages.shown.size(), 1u);
     EXPECT_EQ(platform.messages.shown[0].prompt, u"Impossible de trouver \"abc\"");
-    EXPECT_EQ(loader.openings, 1);
+    EXPECT_EQ(builder.openings, 1);
     EXPECT_TRUE(form.bandCalls.empty()) << "the not-found message switched the topmost band";
 }
 
@@ -227,7 +252,7 @@ TEST_F(FindDialog, FindAgainUsesTheStoredDirectionAndCase) {
     EXPECT_EQ(note.SelStart(), 8);
     feuille1.FindAgain();
     EXPECT_EQ(note.SelStart(), 0);
-    EXPECT_EQ(loader.openings, 0);
+    EXPECT_EQ(builder.openings, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "mainwindow/Feuille1.h"
@@ -50,10 +51,12 @@ struct MainWindowFixture {
     platform::memory::MemoryControl quit{mainwindow::design::kCommandeQuitter};
     platform::memory::MemoryControl copyright{mainwindow::design::kCommandeCopyright};
     mainwindow::ProgramState state;
-    MemoryFindDialogLoader findDialogs;
-    MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::Feuille1 feuille1{
-        {form, note, bar, quit, copyright}, platform.services(), state, {findDialogs, aboutBoxes}};
+    MemoryFindDialogBuilder findDialogs;
+    MemoryAboutBoxBuilder aboutBoxes;
+    mainwindow::Feuille1 feuille1{{form, note, bar, quit, copyright},
+                                  platform.services(),
+                                  state,
+                                  {std::ref(findDialogs), std::ref(aboutBoxes)}};
 };
 
 }  // namespace testsupport

@@ -19,6 +19,19 @@ struct MemoryAboutBox : about::AboutBox {
         label.SetCaption(u"design-time credit 1999");
         platform::MoveTo(label, about::design::kEtiquette1);
         ok.onClick = [this] { feuille2.Commande_ok_Click(); };
+        form.onActivate = [this] { feuille2.Form_Activate(); };
+    }
+
+    // A key pressed on the control holding the focus, as the toolkits take it: Enter presses a
+    // focused button, the rest goes to the box, and an Esc the box does not take closes it.
+    void PressKey(platform::NamedKey key) {
+        if (key == platform::NamedKey::Enter && ok.focused) {
+            ok.Click();
+            return;
+        }
+        if (!feuille2.Form_DialogKey(key) && key == platform::NamedKey::Escape) {
+            form.Unload();
+        }
     }
 
     about::Feuille2& Logic() override { return feuille2; }
@@ -36,9 +49,10 @@ struct MemoryAboutBox : about::AboutBox {
     about::Feuille2 feuille2;
 };
 
-// Builds memory about boxes; `whileOpen` plays the user while each one is shown modal.
-struct MemoryAboutBoxFactory : about::AboutBoxFactory {
-    std::unique_ptr<about::AboutBox> Create(const platform::Window& mainForm) override {
+// Builds memory about boxes; `whileOpen` plays the user while each one is shown modal. Handed
+// to the main window by reference (std::ref), so that the test reads what it counted.
+struct MemoryAboutBoxBuilder {
+    std::unique_ptr<about::AboutBox> operator()(const platform::Window& mainForm) {
         auto box = std::make_unique<MemoryAboutBox>(mainForm);
         ++created;
         MemoryAboutBox& built = *box;

@@ -6,15 +6,15 @@
 
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryTextBox.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 #include "search/FrmFindDesign.h"
 
 namespace testsupport {
 
 // The find dialog over the in-memory platform: its controls at their design-time state and
-// its events routed to the handlers, as the toolkit's dialog does. Pressing Enter clicks the
-// default button and Esc the cancel button; leaving `whileOpen` without unloading the
-// dialog closes it as the close box does.
+// its events routed to the handlers, as the toolkit's dialog does: Enter and Esc pressed away
+// from the buttons go to the handlers; leaving `whileOpen` without unloading the dialog closes
+// it as the close box does.
 struct MemoryFindDialog : search::FindDialogWindow {
     MemoryFindDialog() {
         form.SetClientSize(search::design::kClientWidth, search::design::kClientHeight);
@@ -28,6 +28,7 @@ struct MemoryFindDialog : search::FindDialogWindow {
     }
 
     void Connect(search::FrmFind& handlers) override {
+        handlers_ = &handlers;
         form.onActivate = [&handlers] { handlers.Form_Activate(); };
         form.onUnload = [&handlers](std::int16_t& /*Cancel*/) { handlers.Form_Unload(); };
         Text1.onChange = [&handlers] { handlers.Text1_Change(); };
@@ -38,8 +39,8 @@ struct MemoryFindDialog : search::FindDialogWindow {
         optDown.onClick = [&handlers] { handlers.optDirection_Click(1); };
     }
 
-    void PressEnter() { cmdFind.Click(); }
-    void PressEsc() { cmdcancel.Click(); }
+    void PressEnter() { handlers_->Form_DialogKey(platform::NamedKey::Enter); }
+    void PressEsc() { handlers_->Form_DialogKey(platform::NamedKey::Escape); }
 
     platform::memory::MemoryWindow form;
     platform::memory::MemoryTextBox Text1;
@@ -50,12 +51,16 @@ struct MemoryFindDialog : search::FindDialogWindow {
     platform::memory::MemoryOptionButton optDown;
     platform::memory::MemoryControl Label1;
     platform::memory::MemoryContainer Frame1{search::design::kFrame1.place};
+
+private:
+    search::FrmFind* handlers_ = nullptr;
 };
 
 // Builds a fresh dialog at each opening and lets the test act while it is open.
-class MemoryFindDialogLoader : public search::FindDialogLoader {
+// Handed to the main window by reference (std::ref), so that the test reads what it counted.
+class MemoryFindDialogBuilder {
 public:
-    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& owner) override {
+    std::unique_ptr<search::FindDialogWindow> operator()(const platform::Window& owner) {
         owners.push_back(&owner);
         auto dialog = std::make_unique<MemoryFindDialog>();
         MemoryFindDialog* built = dialog.get();

@@ -11,24 +11,20 @@
 #include "mainwindow/qt/Feuille1Window.h"
 #include "platform/memory/MemoryServices.h"
 #include "platform/qt/QtPlatform.h"
-#include "search/FindDialogLoader.h"
+#include "search/FindDialogWindow.h"
 
 namespace widgettests {
 
 // Neither secondary window is opened by these tests.
-struct NoFindDialog : search::FindDialogLoader {
-    std::unique_ptr<search::FindDialogWindow> Build(const platform::Window& /*owner*/) override {
-        ADD_FAILURE() << "the find dialog was opened";
-        return nullptr;
-    }
-};
+inline std::unique_ptr<search::FindDialogWindow> NoFindDialog(const platform::Window& /*owner*/) {
+    ADD_FAILURE() << "the find dialog was opened";
+    return nullptr;
+}
 
-struct NoAboutBox : about::AboutBoxFactory {
-    std::unique_ptr<about::AboutBox> Create(const platform::Window&) override {
-        ADD_FAILURE() << "the about box was opened";
-        return nullptr;
-    }
-};
+inline std::unique_ptr<about::AboutBox> NoAboutBox(const platform::Window& /*mainForm*/) {
+    ADD_FAILURE() << "the about box was opened";
+    return nullptr;
+}
 
 // Runs `look` on the next modal widget that opens, from the event loop it runs.
 inline void WhenModalOpens(std::function<void(QWidget*)> look) {
@@ -56,7 +52,7 @@ struct MainWindowParts {
                    files,    qt.os,     clock,
                    writer,   instances, environment,
                    qt.log},
-          window(services, state, {findDialogs, aboutBoxes}) {}
+          window(services, state, {NoFindDialog, NoAboutBox}) {}
 
     platform::memory::MemoryApplication app;
     platform::memory::MemoryFileSystem files;
@@ -69,8 +65,6 @@ struct MainWindowParts {
     platform::memory::MemoryEnvironment environment;
     platform::Services services;
     mainwindow::ProgramState state;
-    NoFindDialog findDialogs;
-    NoAboutBox aboutBoxes;
     mainwindow::qt::Feuille1Window window;
 };
 

@@ -158,7 +158,7 @@ TEST_F(Win32Feuille1Test, StoredStateComesBackWhateverTheBand) {
                                       std::to_string(c.state) + "\r\nTJV=" + c.band + "\r\n";
         mainwindow::ProgramState freshState;
         mainwindow::win32::Feuille1Window shown{
-            fresh.services(), freshState, {findDialogs, aboutBoxes}};
+            fresh.services(), freshState, {std::ref(findDialogs), std::ref(aboutBoxes)}};
         shown.Start();
         EXPECT_TRUE(::IsWindowVisible(shown.Form().Handle()));
         EXPECT_EQ(::IsZoomed(shown.Form().Handle()) != 0, c.maximized);

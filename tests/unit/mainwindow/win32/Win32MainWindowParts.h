@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "mainwindow/win32/Feuille1Window.h"
 #include "platform/memory/MemoryServices.h"
 #include "support/MemoryAboutBox.h"
@@ -12,9 +14,10 @@ namespace testsupport {
 struct Win32MainWindowParts {
     platform::memory::MemoryPlatform platform;
     mainwindow::ProgramState state;
-    MemoryFindDialogLoader findDialogs;
-    MemoryAboutBoxFactory aboutBoxes;
-    mainwindow::win32::Feuille1Window window{platform.services(), state, {findDialogs, aboutBoxes}};
+    MemoryFindDialogBuilder findDialogs;
+    MemoryAboutBoxBuilder aboutBoxes;
+    mainwindow::win32::Feuille1Window window{
+        platform.services(), state, {std::ref(findDialogs), std::ref(aboutBoxes)}};
 };
 
 }  // namespace testsupport

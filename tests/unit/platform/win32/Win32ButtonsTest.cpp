@@ -24,7 +24,8 @@ protected:
 TEST_F(Win32ButtonsTest, CommandButtonClicksAndCanBeDisabled) {
     Win32CommandButton button(host, u"&Quitter");
     int clicks = 0;
-    button.onClick = [&clicks] { ++clicks; };
+    const platform::win32::Connection buttonClickConnection =
+        button.onClick.Connect([&clicks] { ++clicks; });
     EXPECT_TRUE(button.Enabled());
     Click(button);
     EXPECT_EQ(clicks, 1);

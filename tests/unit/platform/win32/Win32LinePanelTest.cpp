@@ -69,7 +69,8 @@ TEST_F(Win32LinePanelTest, PanelHandsItsButtonsTheirClicks) {
     ASSERT_TRUE(panel.Move(0, 0, 2880, 600));
     ASSERT_TRUE(button.Move(60, 60, 1215, 300));
     int clicks = 0;
-    button.onClick = [&clicks] { ++clicks; };
+    const platform::win32::Connection buttonClickConnection =
+        button.onClick.Connect([&clicks] { ++clicks; });
     ::SendMessageW(button.Handle(), BM_CLICK, 0, 0);
     testsupport::HandleWaitingMessages();
     EXPECT_EQ(clicks, 1);

@@ -18,13 +18,14 @@ class Win32TextBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(host, nullptr);
-        box.onChange = [this] { ++changes; };
+        changeConnection = box.onChange.Connect([this] { ++changes; });
     }
     void TearDown() override { ::DestroyWindow(host); }
 
     HWND host = testsupport::MakeHost();
     platform::win32::Win32TextBox box{host};
     int changes = 0;
+    platform::win32::Connection changeConnection;
 };
 
 TEST_F(Win32TextBoxTest, IsTheSystemsMultiLineEditWithoutALimit) {

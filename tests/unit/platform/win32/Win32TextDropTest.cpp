@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(box->Move(0, 0, 4200, 2400));
         ASSERT_TRUE(box->TakeTextDrops());
         box->SetText(u"un deux trois");
-        box->onChange = [this] { ++changes; };
+        changeConnection = box->onChange.Connect([this] { ++changes; });
     }
     void TearDown() override {
         box.reset();
@@ -71,6 +71,7 @@ protected:
     HWND host = testsupport::MakeHost();
     std::unique_ptr<platform::win32::Win32TextBox> box;
     int changes = 0;
+    platform::win32::Connection changeConnection;
 };
 
 TEST_F(Win32TextDropTest, TextFromAnotherProgramLandsAtThePointAsOneUndoableChange) {

@@ -119,12 +119,13 @@ TEST(Win32Window, ShowModalReturnsOnceUnloaded) {
     main.Show();
     Win32Window dialog(u"Rechercher");
     modalRun = ModalRun{main.Handle(), dialog.Handle(), false, false};
-    dialog.onMessage = [](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
-        if (message == WM_SHOWWINDOW && wParam == FALSE) {
-            modalRun.belowEnabledWhenHidden = ::IsWindowEnabled(modalRun.below) != 0;
-        }
-        return false;
-    };
+    const platform::win32::Connection dialogMessageConnection =
+        dialog.onMessage.Connect([](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+            if (message == WM_SHOWWINDOW && wParam == FALSE) {
+                modalRun.belowEnabledWhenHidden = ::IsWindowEnabled(modalRun.below) != 0;
+            }
+            return false;
+        });
     const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
         ::KillTimer(nullptr, id);
         modalRun.belowDisabled = !::IsWindowEnabled(modalRun.below);
@@ -148,11 +149,12 @@ TEST(Win32Window, EnterPressesTheFocusedButtonOfAModalWindow) {
     ASSERT_TRUE(first.Move(120, 120, 1200, 375));
     ASSERT_TRUE(ok.Move(120, 600, 1200, 375));
     int pressed = 0;
-    ok.onClick = [&] {
+    const platform::win32::Connection okClickConnection = ok.onClick.Connect([&] {
         ++pressed;
         dialog.Unload();
-    };
-    first.onClick = [&] { dialog.Unload(); };
+    });
+    const platform::win32::Connection firstClickConnection =
+        first.onClick.Connect([&] { dialog.Unload(); });
     enterTarget = ok.Handle();
     ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
         ::KillTimer(nullptr, id);
