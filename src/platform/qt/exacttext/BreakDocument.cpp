@@ -1,4 +1,4 @@
-#include "platform/qt/BreakDocument.h"
+#include "platform/qt/exacttext/BreakDocument.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

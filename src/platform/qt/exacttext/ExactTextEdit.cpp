@@ -1,4 +1,4 @@
-#include "platform/qt/ExactTextEdit.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "platform/LineBreaks.h"
-#include "platform/qt/OwnChange.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/exacttext/OwnChange.h"
 
 namespace platform::qt {
 
