@@ -211,9 +211,8 @@ int BreakDocument::EndPosition() const {
 }
 
 // One piece of raw text for the whole document, cut into lines by the kept index, rather than
-// a walk over the document's blocks: asking a block for its break's format costs two tree
-// look-ups, which over the quarter million lines of a 20 MB note made most of the time of every
-// save, search step and recovery copy.
+// a walk over the document's blocks, because asking each block for its break's format costs
+// two tree look-ups a line.
 template <typename Reader>
 void BreakDocument::ForEachPiece(Reader&& reader) const {
     const OffsetIndex& index = Index();
