@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/Control.h"
-#include "platform/Label.h"
-#include "platform/Line.h"
 #include "platform/Window.h"
 
 namespace about {
