@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/PosixFileSystem.h"
 #include "platform/ProfileFile.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace {
 

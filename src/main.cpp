@@ -9,7 +9,7 @@
 #include "about/qt/Feuille2Window.h"
 #include "mainwindow/CommandLine.h"
 #include "mainwindow/qt/Feuille1Window.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/DisplayChoice.h"
 #include "platform/qt/DisplayLoss.h"
 #include "platform/qt/InputOrder.h"

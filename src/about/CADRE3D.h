@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Control.h"
-#include "platform/Line.h"
 
 // The module that gives a borderless box a three-dimensional relief with four lines.
 namespace about::CADRE3D {

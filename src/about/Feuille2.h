@@ -2,8 +2,6 @@
 
 #include "platform/Control.h"
 #include "platform/Keystrokes.h"
-#include "platform/Label.h"
-#include "platform/Line.h"
 #include "platform/Window.h"
 
 namespace about {

@@ -2,9 +2,16 @@
 
 #include <cstdint>
 
-// The keys and modifiers of the command map, as the key-down event delivers them: the
-// system's virtual-key numbers, and the modifier bits 1 Shift, 2 Ctrl and 4 Alt.
+#include "platform/Keystrokes.h"
+
+// The keys of the command map, as the key-down event delivers them: the system's virtual-key
+// numbers. Their modifiers are the platform's modifier bits.
 namespace commands {
+
+using platform::kAltBit;
+using platform::kCtrlBit;
+using platform::kNoModifier;
+using platform::kShiftBit;
 
 inline constexpr std::int16_t kKeyA = 65;
 inline constexpr std::int16_t kKeyF1 = 112;
@@ -19,10 +26,5 @@ inline constexpr std::int16_t kKeyF9 = 120;
 inline constexpr std::int16_t kKeyF10 = 121;
 inline constexpr std::int16_t kKeyF11 = 122;
 inline constexpr std::int16_t kKeyF12 = 123;
-
-inline constexpr std::int16_t kNoModifier = 0;
-inline constexpr std::int16_t kShiftMask = 1;
-inline constexpr std::int16_t kCtrlMask = 2;
-inline constexpr std::int16_t kAltMask = 4;
 
 }  // namespace commands

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Text.h"
+
 namespace platform {
 
 // A control or window placed in twips (1/1440 inch). For a window these are its outer frame;
@@ -49,6 +51,31 @@ class OptionButton : public virtual Control {
 public:
     virtual bool Value() const = 0;
     virtual void SetValue(bool selected) = 0;
+};
+
+// A label that sizes itself to its caption: once a caption is set, Width and Height are those
+// of the new text in the label's font. Left and Top stay where they were.
+class Label : public virtual Control {
+public:
+    virtual Text Caption() const = 0;
+    virtual void SetCaption(const Text& caption) = 0;
+};
+
+// A line control: a segment from (X1, Y1) to (X2, Y2) in twips, in the scale of the control
+// that contains it (twips from its top-left corner). Its colour is set when it is built.
+class Line {
+public:
+    virtual ~Line() = default;
+
+    virtual double X1() const = 0;
+    virtual double Y1() const = 0;
+    virtual double X2() const = 0;
+    virtual double Y2() const = 0;
+
+    virtual void SetX1(double twips) = 0;
+    virtual void SetY1(double twips) = 0;
+    virtual void SetX2(double twips) = 0;
+    virtual void SetY2(double twips) = 0;
 };
 
 }  // namespace platform

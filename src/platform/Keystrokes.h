@@ -24,7 +24,9 @@ enum class NamedKey {
     Insert,
 };
 
-// Modifier bits, as the key-down handlers count them.
+// The modifier bits of a key or a mouse button pressed, any sum of them, as the key-down and
+// mouse-down handlers of both toolkits and the command map count them.
+inline constexpr std::int16_t kNoModifier = 0;
 inline constexpr std::int16_t kShiftBit = 1;
 inline constexpr std::int16_t kCtrlBit = 2;
 inline constexpr std::int16_t kAltBit = 4;

@@ -34,16 +34,4 @@ private:
     std::size_t read_ = 0;
 };
 
-// The offset of the first occurrence of `needle` that begins at `from` or later; nothing when
-// there is none, also when `from` lies beyond the end of `haystack`. An empty needle is
-// found nowhere.
-std::optional<std::size_t> FirstOccurrenceFrom(platform::TextView haystack,
-                                               platform::TextView needle, std::size_t from);
-
-// The offset of the last occurrence of `needle` that ends at or before offset `end`, that is
-// the occurrence with the greatest start among those lying wholly before `end`; nothing when
-// there is none. An empty needle is found nowhere.
-std::optional<std::size_t> LastOccurrenceEndingBy(platform::TextView haystack,
-                                                  platform::TextView needle, std::size_t end);
-
 }  // namespace search

@@ -54,6 +54,9 @@ expect "same layer from qt code" left/qt/Side.cpp '#include "right/Right.h"\n' 1
 expect "spaces inside the directive" helpers/Spaced.h '  #  include   "left/Left.h"\n' 1
 expect "logic includes qt code" right/Bad.cpp '#include "platform/qt/QtWindow.h"\n' 1
 expect "logic includes the memory platform" top/Mem.cpp '#include "platform/memory/MemoryWindow.h"\n' 1
+expect "logic includes posix code" helpers/Files.cpp '#include "platform/posix/PosixFiles.h"\n' 1
+expect "win32 code includes posix code" left/win32/Files.cpp '#include "platform/posix/PosixFiles.h"\n' 1
+expect "qt code includes posix code" platform/qt/QtFiles.h '#include "platform/posix/PosixFiles.h"\n' pass
 expect "folder in no layer" extra/Extra.h '#include "platform/Window.h"\n' 1
 expect "header of no layer" right/Odd.h '#include "Odd.h"\n' 1
 

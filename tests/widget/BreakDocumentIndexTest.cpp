@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "platform/qt/BreakDocument.h"
+#include "platform/qt/exacttext/BreakDocument.h"
 
 namespace platform::qt {
 namespace {

@@ -20,12 +20,12 @@
 #include "../unit/platform/ScreenContract.h"
 #include "platform/memory/MemoryControls.h"
 #include "platform/memory/MemoryServices.h"
-#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
 #include "platform/qt/QtWindow.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 namespace platform::qt {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/memory/MemoryTextBox.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
-#include "platform/qt/TextBreaks.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/exacttext/TextBreaks.h"
 #include "support/DropText.h"
 
 namespace platform::qt {

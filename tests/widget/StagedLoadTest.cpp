@@ -16,10 +16,10 @@
 #include <string>
 
 #include "platform/TextCodec.h"
-#include "platform/qt/BreakDocument.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTextBox.h"
-#include "platform/qt/StagedLoad.h"
+#include "platform/qt/exacttext/BreakDocument.h"
+#include "platform/qt/exacttext/StagedLoad.h"
 #include "support/DropText.h"
 
 namespace platform::qt {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/qt/OffsetIndex.h"
-#include "platform/qt/TextBreaks.h"
+#include "platform/qt/exacttext/OffsetIndex.h"
+#include "platform/qt/exacttext/TextBreaks.h"
 
 namespace platform::qt {
 namespace {

@@ -38,18 +38,4 @@ std::int16_t VirtualKeyCode(int qtKey) {
     return 0;
 }
 
-std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
-    std::int16_t bits = 0;
-    if (modifiers & Qt::ShiftModifier) {
-        bits |= 1;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        bits |= 2;
-    }
-    if (modifiers & Qt::AltModifier) {
-        bits |= 4;
-    }
-    return bits;
-}
-
 }  // namespace commands::qt

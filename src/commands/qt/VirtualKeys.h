@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <cstdint>
 
+#include "platform/qt/QtKeySender.h"
+
 namespace commands::qt {
 
 // The system's virtual-key number of a Qt key: letters and digits keep their character
@@ -10,7 +12,7 @@ namespace commands::qt {
 // numbers. A key without such a number gives 0, which no command answers.
 std::int16_t VirtualKeyCode(int qtKey);
 
-// The modifier bits of the key-down event: 1 Shift, 2 Ctrl, 4 Alt.
-std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers);
+// The modifier bits of the key-down event.
+using platform::qt::ModifierBits;
 
 }  // namespace commands::qt

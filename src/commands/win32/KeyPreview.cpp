@@ -5,13 +5,13 @@ namespace commands::win32 {
 std::int16_t ModifierBits() {
     std::int16_t bits = 0;
     if (::GetKeyState(VK_SHIFT) < 0) {
-        bits |= 1;
+        bits |= platform::kShiftBit;
     }
     if (::GetKeyState(VK_CONTROL) < 0) {
-        bits |= 2;
+        bits |= platform::kCtrlBit;
     }
     if (::GetKeyState(VK_MENU) < 0) {
-        bits |= 4;
+        bits |= platform::kAltBit;
     }
     return bits;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/Keystrokes.h"
+
 namespace commands::win32 {
 
 // The modifier bits of a key-down as the keyboard stands now: 1 Shift, 2 Ctrl, 4 Alt.

@@ -70,6 +70,20 @@ KeyStroke CharacterStroke(char16_t character, Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
+std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers) {
+    std::int16_t bits = kNoModifier;
+    if (modifiers & Qt::ShiftModifier) {
+        bits |= kShiftBit;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        bits |= kCtrlBit;
+    }
+    if (modifiers & Qt::AltModifier) {
+        bits |= kAltBit;
+    }
+    return bits;
+}
+
 std::optional<std::vector<KeyStroke>> ParseKeys(TextView keys) {
     const std::optional<std::vector<Keystroke>> read = ReadKeystrokes(keys);
     if (!read) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <Qt>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct KeyStroke {
 // The Qt keys of a keystroke text as ReadKeystrokes reads it. A letter names its key whatever
 // its case, so "^X" is Ctrl+X. Nothing for a text that cannot be read.
 std::optional<std::vector<KeyStroke>> ParseKeys(TextView keys);
+
+// The modifier bits (kShiftBit, kCtrlBit, kAltBit) of the modifiers Qt reports with a key or a
+// mouse button; the others, such as the keypad's, count for nothing.
+std::int16_t ModifierBits(Qt::KeyboardModifiers modifiers);
 
 // Posts each key's press and release to the widget that has the focus now, so that they are
 // handled after the current event returns.

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/Label.h"
+#include "platform/Control.h"
 #include "platform/qt/QtControl.h"
 
 namespace platform::qt {

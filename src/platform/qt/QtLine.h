@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "platform/Line.h"
+#include "platform/Control.h"
 
 namespace platform::qt {
 

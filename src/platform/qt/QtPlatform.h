@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/PosixEnvironment.h"
 #include "platform/Services.h"
 #include "platform/ThreadBackgroundWriter.h"
+#include "platform/posix/PosixEnvironment.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtFontChooser.h"
 #include "platform/qt/QtInstanceLock.h"

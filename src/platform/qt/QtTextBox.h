@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/TextBox.h"
-#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtControl.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 namespace platform::qt {
 

@@ -13,8 +13,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 namespace platform::qt {
 

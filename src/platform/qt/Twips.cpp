@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-#include <cmath>
 
 namespace platform::qt {
 
@@ -35,15 +34,7 @@ Dpi DpiOf(const QWidget* widget) {
 }
 
 std::optional<int> TwipsToPixels(double twips, double dpi) {
-    const double pixels = std::round(twips * dpi / kTwipsPerInch);
-    if (!std::isfinite(pixels) || std::fabs(pixels) > kLargestPixelValue) {
-        return std::nullopt;
-    }
-    return static_cast<int>(pixels);
-}
-
-double PixelsToTwips(int pixels, double dpi) {
-    return std::round(pixels * kTwipsPerInch / dpi);
+    return platform::TwipsToPixels(twips, dpi, kLargestPixelValue);
 }
 
 double ExactTwips::Read(int pixels, double dpi) const {

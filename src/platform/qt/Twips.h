@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/Twips.h"
+
 class QRect;
 class QWidget;
 
@@ -14,16 +16,14 @@ struct Dpi {
     friend bool operator==(const Dpi&, const Dpi&) = default;
 };
 
-inline constexpr double kTwipsPerInch = 1440;
-
 // The resolution of the screen the widget stands on (the primary screen for a null widget).
 Dpi DpiOf(const QWidget* widget);
 
 // Twips to the nearest pixel; nothing for a value that is not a number or does not fit a widget.
 std::optional<int> TwipsToPixels(double twips, double dpi);
 
-// Pixels to whole twips (exact at the usual resolutions: 15 twips a pixel at 96 DPI).
-double PixelsToTwips(int pixels, double dpi);
+using platform::kTwipsPerInch;
+using platform::PixelsToTwips;
 
 // One coordinate written in twips. It reads back exactly the number written as long as the
 // widget still has the pixel value that number was mapped to; once anything else moved the

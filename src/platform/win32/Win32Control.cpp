@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/win32/WideText.h"
@@ -10,7 +11,6 @@ namespace platform::win32 {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr int kDefaultDpi = 96;
 
 using DpiForWindowCall = UINT(WINAPI*)(HWND);
@@ -58,16 +58,14 @@ Text WindowText(HWND window) {
     return FromWide(text);
 }
 
-double PixelsToTwips(int pixels, int dpi) {
-    return std::round(pixels * kTwipsPerInch / dpi);
-}
-
 bool TwipsToPixels(double twips, int dpi, int& pixels) {
-    const double exact = twips * dpi / kTwipsPerInch;
-    if (!std::isfinite(exact) || std::abs(exact) > std::numeric_limits<short>::max()) {
+    // The system keeps a window's coordinates in 16 bits.
+    const std::optional<int> value =
+        platform::TwipsToPixels(twips, dpi, std::numeric_limits<short>::max());
+    if (!value) {
         return false;
     }
-    pixels = static_cast<int>(std::lround(exact));
+    pixels = *value;
     return true;
 }
 

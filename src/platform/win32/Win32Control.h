@@ -4,6 +4,7 @@
 
 #include "platform/Control.h"
 #include "platform/Text.h"
+#include "platform/Twips.h"
 #include "platform/win32/NativeWindow.h"
 
 namespace platform::win32 {
@@ -12,7 +13,7 @@ namespace platform::win32 {
 // it (Windows 10 on), the screen's logical resolution before that.
 int DpiOf(HWND window);
 
-double PixelsToTwips(int pixels, int dpi);
+using platform::PixelsToTwips;
 
 // Registers a kind of window of the program's own with its procedure, the arrow pointer and
 // the background brush given (none: the procedure paints it). Call once per kind.

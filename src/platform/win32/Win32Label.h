@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/Color.h"
-#include "platform/Label.h"
+#include "platform/Control.h"
 #include "platform/win32/Win32Control.h"
 
 namespace platform::win32 {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "platform/Color.h"
-#include "platform/Line.h"
+#include "platform/Control.h"
 #include "platform/win32/Win32Control.h"
 
 namespace platform::win32 {

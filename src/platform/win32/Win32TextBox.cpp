@@ -11,6 +11,7 @@
 
 #include <windowsx.h>
 
+#include "platform/Keystrokes.h"
 #include "platform/LineBreaks.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32TextDrag.h"
@@ -317,13 +318,13 @@ void Win32TextBox::RaiseMouseDown(std::int16_t button, WPARAM wParam, LPARAM lPa
     }
     std::int16_t shift = 0;
     if ((wParam & MK_SHIFT) != 0) {
-        shift |= 1;
+        shift |= kShiftBit;
     }
     if ((wParam & MK_CONTROL) != 0) {
-        shift |= 2;
+        shift |= kCtrlBit;
     }
     if (::GetKeyState(VK_MENU) < 0) {
-        shift |= 4;
+        shift |= kAltBit;
     }
     const int dpi = DpiOf(Handle());
     onMouseDown(button, shift, PixelsToTwips(GET_X_LPARAM(lParam), dpi),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FileSystemContract.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ProfileFileContract.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/ScratchFolders.h"
 #include "support/Unprivileged.h"
 

@@ -1,6 +1,6 @@
 #include "TextBoxContract.h"
-#include "platform/qt/ExactTextEdit.h"
 #include "platform/qt/QtTextBox.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 namespace {
 

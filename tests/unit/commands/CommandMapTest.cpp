@@ -61,9 +61,9 @@ TEST(CommandMap, EachKeyAndModifierValueSelectsItsCommandOrNone) {
 
 TEST(CommandMap, OnlyTheFindCommandsAndCtrlF4WaitForTheNoteToHaveTheFocus) {
     for (const CommandRow& row : CommandTable()) {
-        const bool paste = row.keyCode == kKeyF4 && row.shift == kCtrlMask;
+        const bool paste = row.keyCode == kKeyF4 && row.shift == kCtrlBit;
         const bool find =
-            row.keyCode == kKeyF3 && (row.shift == kShiftMask || row.shift == kCtrlMask);
+            row.keyCode == kKeyF3 && (row.shift == kShiftBit || row.shift == kCtrlBit);
         EXPECT_EQ(row.condition, paste || find ? Condition::NoteHasFocus : Condition::None)
             << "key " << row.keyCode << ", modifiers " << row.shift;
     }

@@ -15,8 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/PosixEnvironment.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixEnvironment.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/Unprivileged.h"
 #endif
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -10,6 +11,29 @@ namespace {
 
 using platform::Text;
 using platform::TextView;
+
+// Searches of a whole text through the scanner, down from `from` and up to `end`.
+std::optional<std::size_t> FirstOccurrenceFrom(TextView haystack, TextView needle,
+                                               std::size_t from) {
+    if (from > haystack.size()) {
+        return std::nullopt;
+    }
+    search::OccurrenceScanner scanner(needle);
+    TextView rest = haystack.substr(from);
+    const std::optional<std::size_t> found = scanner.Next(rest);
+    return found ? std::optional(from + *found) : std::nullopt;
+}
+
+std::optional<std::size_t> LastOccurrenceEndingBy(TextView haystack, TextView needle,
+                                                  std::size_t end) {
+    search::OccurrenceScanner scanner(needle);
+    TextView before = haystack.substr(0, std::min(end, haystack.size()));
+    std::optional<std::size_t> last;
+    while (const std::optional<std::size_t> found = scanner.Next(before)) {
+        last = found;
+    }
+    return last;
+}
 
 // The plain scans the fast searches must agree with: every candidate compared in turn.
 std::optional<std::size_t> ScanDown(TextView haystack, TextView needle, std::size_t from) {
@@ -52,8 +76,8 @@ TEST(TextSearch, AgreesWithTheCandidateByCandidateScanEverywhere) {
     for (const Text& haystack : haystacks) {
         for (const Text& needle : needles) {
             for (std::size_t at = 0; at <= haystack.size() + 1; ++at) {
-                const auto down = search::FirstOccurrenceFrom(haystack, needle, at);
-                const auto up = search::LastOccurrenceEndingBy(haystack, needle, at);
+                const auto down = FirstOccurrenceFrom(haystack, needle, at);
+                const auto up = LastOccurrenceEndingBy(haystack, needle, at);
                 ASSERT_EQ(down, ScanDown(haystack, needle, at));
                 ASSERT_EQ(up, ScanUp(haystack, needle, std::min(at, haystack.size())));
             }
@@ -118,26 +142,26 @@ TEST(TextSearch, ScannerFindsEveryOccurrenceWhereverThePiecesAreCut) {
 
 TEST(TextSearch, NeedleAtTheVeryEndOfALongText) {
     const Text text = Text(1000, u'x') + u"fin";
-    EXPECT_EQ(search::FirstOccurrenceFrom(text, u"fin", 0), 1000u);
-    EXPECT_EQ(search::LastOccurrenceEndingBy(text, u"fin", text.size()), 1000u);
-    EXPECT_FALSE(search::LastOccurrenceEndingBy(text, u"fin", text.size() - 1));
+    EXPECT_EQ(FirstOccurrenceFrom(text, u"fin", 0), 1000u);
+    EXPECT_EQ(LastOccurrenceEndingBy(text, u"fin", text.size()), 1000u);
+    EXPECT_FALSE(LastOccurrenceEndingBy(text, u"fin", text.size() - 1));
 }
 
 TEST(TextSearch, EmptyNeedleIsFoundNowhere) {
-    EXPECT_FALSE(search::FirstOccurrenceFrom(u"abc", u"", 0));
-    EXPECT_FALSE(search::LastOccurrenceEndingBy(u"abc", u"", 3));
+    EXPECT_FALSE(FirstOccurrenceFrom(u"abc", u"", 0));
+    EXPECT_FALSE(LastOccurrenceEndingBy(u"abc", u"", 3));
 }
 
 TEST(TextSearch, StartBeyondTheEndFindsNothing) {
-    EXPECT_FALSE(search::FirstOccurrenceFrom(u"abc", u"c", 4));
-    EXPECT_EQ(search::FirstOccurrenceFrom(u"abc", u"c", 2), 2u);
+    EXPECT_FALSE(FirstOccurrenceFrom(u"abc", u"c", 4));
+    EXPECT_EQ(FirstOccurrenceFrom(u"abc", u"c", 2), 2u);
 }
 
 TEST(TextSearch, WorksOnCharactersBeyondAscii) {
     const Text text = u"\u00e9t\u00e9 \U0001F600 \u00e9t\u00e9";
-    EXPECT_EQ(search::FirstOccurrenceFrom(text, u"\U0001F600", 0), 4u);
-    EXPECT_EQ(search::LastOccurrenceEndingBy(text, u"\u00e9t\u00e9", text.size()), 7u);
-    EXPECT_EQ(search::LastOccurrenceEndingBy(text, u"\u00e9t\u00e9", 9), 0u);
+    EXPECT_EQ(FirstOccurrenceFrom(text, u"\U0001F600", 0), 4u);
+    EXPECT_EQ(LastOccurrenceEndingBy(text, u"\u00e9t\u00e9", text.size()), 7u);
+    EXPECT_EQ(LastOccurrenceEndingBy(text, u"\u00e9t\u00e9", 9), 0u);
 }
 
 }  // namespace

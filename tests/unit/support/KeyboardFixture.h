@@ -19,8 +19,8 @@ struct KeyboardFixture : MainWindowFixture {
         Start();
     }
 
-    static constexpr std::int16_t kShift = commands::kShiftMask;
-    static constexpr std::int16_t kCtrl = commands::kCtrlMask;
+    static constexpr std::int16_t kShift = commands::kShiftBit;
+    static constexpr std::int16_t kCtrl = commands::kCtrlBit;
 };
 
 }  // namespace testsupport

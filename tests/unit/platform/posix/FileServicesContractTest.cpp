@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/PosixFileSystem.h"
 #include "platform/ThreadBackgroundWriter.h"
 #include "platform/memory/MemoryBackgroundWriter.h"
 #include "platform/memory/MemoryServices.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/FileResults.h"
 
 namespace {

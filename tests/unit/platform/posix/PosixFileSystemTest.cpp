@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/FileResults.h"
 #include "support/Unprivileged.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/FolderContract.h"
-#include "platform/PosixEnvironment.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixEnvironment.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "support/ScratchFolders.h"
 #include "support/Unprivileged.h"
 

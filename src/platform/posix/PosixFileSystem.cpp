@@ -1,4 +1,4 @@
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,8 +15,8 @@
 #include <ctime>
 #include <string>
 
-#include "platform/PosixFileError.h"
 #include "platform/TextCodec.h"
+#include "platform/posix/PosixFileError.h"
 
 namespace platform {
 

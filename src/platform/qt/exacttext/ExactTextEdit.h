@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/Text.h"
-#include "platform/qt/BreakDocument.h"
-#include "platform/qt/StagedLoad.h"
+#include "platform/qt/exacttext/BreakDocument.h"
+#include "platform/qt/exacttext/StagedLoad.h"
 
 namespace platform::qt {
 

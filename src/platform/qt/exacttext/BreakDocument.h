@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/Text.h"
-#include "platform/qt/OffsetIndex.h"
-#include "platform/qt/TextBreaks.h"
+#include "platform/qt/exacttext/OffsetIndex.h"
+#include "platform/qt/exacttext/TextBreaks.h"
 
 class QTextBlock;
 class QTextDocument;

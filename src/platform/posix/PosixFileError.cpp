@@ -1,4 +1,4 @@
-#include "platform/PosixFileError.h"
+#include "platform/posix/PosixFileError.h"
 
 #include <string.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/TextBreaks.h"
+#include "platform/qt/exacttext/TextBreaks.h"
 
 namespace platform::qt {
 

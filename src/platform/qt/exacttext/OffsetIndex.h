@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/qt/TextBreaks.h"
+#include "platform/qt/exacttext/TextBreaks.h"
 
 namespace platform::qt {
 

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "platform/Control.h"
-#include "platform/Label.h"
-#include "platform/Line.h"
 #include "platform/Place.h"
 #include "platform/Window.h"
 

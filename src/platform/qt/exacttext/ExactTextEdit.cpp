@@ -1,4 +1,4 @@
-#include "platform/qt/ExactTextEdit.h"
+#include "platform/qt/exacttext/ExactTextEdit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -9,10 +9,11 @@
 #include <utility>
 
 #include "platform/LineBreaks.h"
-#include "platform/qt/OwnChange.h"
+#include "platform/qt/QtKeySender.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/TextBoxLook.h"
 #include "platform/qt/Twips.h"
+#include "platform/qt/exacttext/OwnChange.h"
 
 namespace platform::qt {
 
@@ -36,11 +37,6 @@ int ButtonCode(Qt::MouseButton button) {
         default:
             return 0;
     }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 int ClampedOffset(std::int64_t value, int lowest, int highest) {
@@ -246,7 +242,7 @@ void ExactTextEdit::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const Dpi dpi = DpiOf(this);
-    emit mouseDown(button, ShiftCode(event->modifiers()),
+    emit mouseDown(button, ModifierBits(event->modifiers()),
                    event->position().x() * kTwipsPerInch / dpi.x,
                    event->position().y() * kTwipsPerInch / dpi.y);
 }

@@ -1,4 +1,4 @@
-#include "platform/qt/StagedLoad.h"
+#include "platform/qt/exacttext/StagedLoad.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <limits>
 #include <utility>
 
-#include "platform/qt/BreakDocument.h"
-#include "platform/qt/OwnChange.h"
+#include "platform/qt/exacttext/BreakDocument.h"
+#include "platform/qt/exacttext/OwnChange.h"
 
 namespace platform::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/PosixEnvironment.h"
+#include "platform/posix/PosixEnvironment.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/OffsetIndex.h"
+#include "platform/qt/exacttext/OffsetIndex.h"
 
 #include <algorithm>
 #include <cstddef>
