@@ -47,7 +47,8 @@ char16_t UpperCaseOf(char16_t c, const Latin1Table& latin1) {
     return c < latin1.size() ? latin1[c] : QChar(c).toUpper().unicode();
 }
 
-// Blocks of a fixed size, so that the compiler tests and converts a whole block at once.
+// Blocks of a fixed size, which the compiler tests and converts at once: a std::transform a
+// character took 1.5 times the instructions on French text and 3.5 times on English (callgrind).
 constexpr std::size_t kBlock = 16;
 
 // The bits set in any character of the block.
