@@ -29,7 +29,14 @@ inline const platform::Bytes kHandMadeSettings =
 // Each answer is one character (see Answer); groups of steps are parted by a blank.
 inline std::string ProfileFileSteps(const ProfileFileDriver& driver) {
     platform::FileSystem& files = driver.files;
-    platform::ProfileFile profile(files);
+    // Through the file as the program holds it: each write is flushed at once, so that every
+    // step meets the disk.
+    platform::HeldProfileFile profile(files);
+    const auto write = [&profile](platform::TextView section, platform::TextView key,
+                                  platform::TextView value, const platform::Text& path) {
+        const platform::FileDone held = profile.WriteString(section, key, value, path);
+        return held ? profile.Flush() : held;
+    };
     const auto in = [&driver](const platform::Text& folder, const platform::Text& name) {
         return folder + driver.separator + name;
     };
@@ -48,7 +55,7 @@ inline std::string ProfileFileSteps(const ProfileFileDriver& driver) {
 
     // The first write makes the file, under a name beyond ASCII too.
     const platform::Text made = in(driver.writable, u"r\u00E9glages \U0001F384.ini");
-    line += answer(profile.WriteString(u"fiche", u"Police", u"Arial", made));
+    line += answer(write(u"fiche", u"Police", u"Arial", made));
     line += answer(files.ReadAll(made) == platform::Bytes("[fiche]\r\nPolice=Arial\r\n"));
     line += answer(read(made, u"FICHE", u"police") == u"Arial");
     line += ' ';
@@ -63,25 +70,25 @@ inline std::string ProfileFileSteps(const ProfileFileDriver& driver) {
     line += answer(read(hand, u"inconnue", u"X") == u"y");
     line += answer(read(hand, u"Fin", u"z") == u"1");
     line += answer(read(hand, u"fiche", u"absente") == u"d\u00E9faut");
-    line += answer(profile.WriteString(u"fiche", u"C_Ital", u"1", hand));
+    line += answer(write(u"fiche", u"C_Ital", u"1", hand));
     platform::Bytes expected = kHandMadeSettings;
     expected.replace(expected.find("C_Ital=\r\n"), 9, "C_Ital=1\r\n");
     line += answer(files.ReadAll(hand) == expected);
     // After an unended last line, the file's first line ending, here a line feed.
-    line += answer(profile.WriteString(u"Fin", u"neuf", u"\u00E9t\u00E9", hand));
+    line += answer(write(u"Fin", u"neuf", u"\u00E9t\u00E9", hand));
     line += answer(files.ReadAll(hand) == expected + "\nneuf=\xE9t\xE9\n");
     line += ' ';
 
     // Refusals leave everything as it was.
     line += answer(read(driver.writable, u"fiche", u"Police") == u"d\u00E9faut");
-    line += answer(profile.WriteString(u"fiche", u"Police", u"Arial", driver.writable));
+    line += answer(write(u"fiche", u"Police", u"Arial", driver.writable));
     const platform::Text refused = in(driver.unwritable, u"papirel.ini");
-    line += answer(profile.WriteString(u"fiche", u"Police", u"Arial", refused));
+    line += answer(write(u"fiche", u"Police", u"Arial", refused));
     line += answer(files.IsOrdinaryFile(refused));
-    line += answer(profile.WriteString(u"fiche", u"Police", u"Arial",
-                                       in(in(driver.writable, u"absent"), u"papirel.ini")));
+    line += answer(
+        write(u"fiche", u"Police", u"Arial", in(in(driver.writable, u"absent"), u"papirel.ini")));
     driver.makeReadOnly(hand);
-    line += answer(profile.WriteString(u"fiche", u"Police", u"Arial", hand));
+    line += answer(write(u"fiche", u"Police", u"Arial", hand));
     line += answer(files.ReadAll(hand) == expected + "\nneuf=\xE9t\xE9\n");
     line += answer(read(hand, u"fiche", u"C_Ital") == u"1");
     return line;
